@@ -1,0 +1,36 @@
+# Wraps CMake. `make run` and `make test` do all the set-up on a fresh Debian 12 machine.
+BUILD   ?= build
+JOBS    ?= $(shell nproc)
+WERROR  := $(if $(filter true,$(CI)),ON,OFF)
+APT_PACKAGES := build-essential cmake pkg-config libncurses-dev libgtest-dev libgmock-dev \
+                libbenchmark-dev tmux socat libao-dev
+
+.PHONY: all deps build run test bench clean
+
+all: build
+
+deps:
+	@missing=""; for p in $(APT_PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "installing:$$missing"; \
+	  export DEBIAN_FRONTEND=noninteractive; \
+	  apt-get update -qq && apt-get install -y -qq --no-install-recommends $$missing </dev/null; \
+	fi
+
+build:
+	cmake -S . -B $(BUILD) -DVORN_WERROR=$(WERROR) >/dev/null
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: deps build
+	cd examples && ../$(BUILD)/bin/VORN2_0B
+
+test: deps build
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+bench: deps build
+	bash bench/run.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs every benchmark program; figures are printed, never judged.
+set -u
+build=${1:-build}
+status=0
+for b in "$build"/bench/*_bench; do
+  [ -x "$b" ] || continue
+  echo "== $(basename "$b")"
+  "$b" || status=1
+done
+for s in bench/*.sh; do
+  [ "$s" = bench/run.sh ] && continue
+  [ -f "$s" ] || continue
+  echo "== $(basename "$s")"
+  bash "$s" "$build" || status=1
+done
+exit $status

@@ -1,0 +1,42 @@
+#pragma once
+// A back end: shows the screen buffer and produces input events. Exactly two exist: the
+// terminal (ncursesw, terminal_display.h) and the headless one for tests
+// (headless_display.h). The program talks to the back end only through this interface.
+#include <memory>
+
+#include "platform/tv/event.h"
+#include "platform/tv/screen.h"
+
+namespace tv {
+
+class TDisplay {
+public:
+    virtual ~TDisplay() = default;
+
+    // Columns and rows of the screen.
+    virtual TPoint size() const = 0;
+
+    // Shows every dirty row of the buffer (changed cells only) and the cursor, then clears
+    // the damage.
+    virtual void flush(TScreenBuffer& screen) = 0;
+
+    // Waits at most timeoutMs (negative: without limit) for input or a wake-up. Returns
+    // true with ev filled when input produced an event; false on a wake-up, a time-out or
+    // input that produced no event. Never spins: the terminal back end sleeps in poll().
+    virtual bool waitEvent(TEvent& ev, int timeoutMs) = 0;
+
+    // A key read outside the event queue: blocks until the next key arrives and returns
+    // its PC key code; mouse input meanwhile is dropped.
+    virtual KeyCode readKey() = 0;
+
+    // Hands the terminal to a child program and takes it back; after resume the next
+    // flush redraws every cell.
+    virtual void suspend() = 0;
+    virtual void resume() = 0;
+
+    // Another thread asks the waiting event loop to wake up (the serial line's service
+    // thread does this when bytes arrive). Safe to call from any thread.
+    virtual void wake() = 0;
+};
+
+}  // namespace tv
