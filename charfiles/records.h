@@ -1,0 +1,100 @@
+#pragma once
+// Byte layouts of the three fixed-size records the character files are made of:
+// CHARNEWTYPE (28 bytes, one per character in a ".CHR" file), CHAROLDTYPE (26 bytes, the
+// obsolete format the converter reads) and CHAREXTENDEDTYPE (1910 bytes, one extended
+// profile in a ".EXT" file). Multi-byte integers are little-endian; strings are stored as
+// a length byte followed by their declared maximum of character positions, and bytes
+// beyond the length carry no meaning (we write them as 0 and ignore them on reading).
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace charfiles {
+
+inline constexpr std::size_t NAMELENGTH = 15;  // characters a stored name can hold
+
+// The name of the header record 0 (15 spaces) and of a deleted slot.
+inline constexpr std::string_view HEADERNAME = "               ";
+inline constexpr std::string_view DELETEDNAME = "@";
+
+inline bool isHeaderName(std::string_view name) { return name == HEADERNAME; }
+inline bool isDeletedName(std::string_view name) { return name == DELETEDNAME; }
+
+// One record of a version 2.0 character file.
+struct CHARNEWTYPE {
+    static constexpr std::size_t SIZE = 28;
+    static constexpr std::size_t STATCOUNT = 7;
+    using Bytes = std::array<std::uint8_t, SIZE>;
+
+    std::string NAME;  // at most NAMELENGTH characters are stored
+    // STATS[0..6] are the file's STATS 1..7: DEX, SPD, OCV, DCV, ECV, STUN, END.
+    std::array<std::uint8_t, STATCOUNT> STATS{};
+    std::int8_t FTURN = 0;
+    std::int8_t FSEG = 0;
+    std::uint8_t FTYPE = 0;
+    std::int16_t CHARKEY = -1;  // record of the extended profile, -1 for none
+
+    Bytes encode() const;
+    // A length byte above NAMELENGTH (a damaged file) is read as NAMELENGTH.
+    static CHARNEWTYPE decode(std::span<const std::uint8_t, SIZE> bytes);
+
+    friend bool operator==(const CHARNEWTYPE&, const CHARNEWTYPE&) = default;
+};
+
+// Record 0 of every version 2.0 file: NAME of 15 spaces, STATS 1 = 2, STATS 2 = 0
+// (the format version), every other byte 0.
+CHARNEWTYPE headerRecord();
+
+// Turns a stored record into a deleted slot in place: only NAME becomes "@"; every
+// other byte keeps what the record held.
+void markDeleted(CHARNEWTYPE::Bytes& record);
+
+// Reads just the name of a stored record (the scans by name need nothing else).
+std::string recordName(std::span<const std::uint8_t> record);
+
+// One record of the obsolete character file format.
+struct CHAROLDTYPE {
+    static constexpr std::size_t SIZE = 26;
+    static constexpr std::size_t STATCOUNT = 5;
+    using Bytes = std::array<std::uint8_t, SIZE>;
+    static constexpr std::int16_t NOPROFILE = 255;  // CHARKEY of a character without profile
+
+    std::string NAME;
+    std::array<std::uint8_t, STATCOUNT> STATS{};  // DEX, SPD, OCV, DCV, ECV
+    std::int8_t FTURN = 0;
+    std::int8_t FSEG = 0;
+    std::uint8_t FTYPE = 0;
+    std::int16_t CHARKEY = NOPROFILE;
+
+    Bytes encode() const;
+    static CHAROLDTYPE decode(std::span<const std::uint8_t, SIZE> bytes);
+
+    friend bool operator==(const CHAROLDTYPE&, const CHAROLDTYPE&) = default;
+};
+
+// One extended profile: twenty numbers, twenty-five powers, fifteen disadvantages.
+struct CHAREXTENDEDTYPE {
+    static constexpr std::size_t SIZE = 1910;
+    static constexpr std::size_t STATCOUNT = 20;
+    static constexpr std::size_t POWERCOUNT = 25;
+    static constexpr std::size_t POWERLENGTH = 50;
+    static constexpr std::size_t DISADCOUNT = 15;
+    static constexpr std::size_t DISADLENGTH = 40;
+    using Bytes = std::array<std::uint8_t, SIZE>;
+
+    // STATS[0..19] are STATS 1..20: STR DEX CON BODY INT EGO PRE COM SPD REC END STUN,
+    // PD rPD ED rED, then the PER, DEX, INT and EGO rolls.
+    std::array<std::uint8_t, STATCOUNT> STATS{};
+    std::array<std::string, POWERCOUNT> POWERS;  // LINE2 entries, at most 50 characters
+    std::array<std::string, DISADCOUNT> DISADS;  // LINE1 entries, at most 40 characters
+
+    Bytes encode() const;
+    static CHAREXTENDEDTYPE decode(std::span<const std::uint8_t, SIZE> bytes);
+
+    friend bool operator==(const CHAREXTENDEDTYPE&, const CHAREXTENDEDTYPE&) = default;
+};
+
+}  // namespace charfiles
