@@ -1,0 +1,138 @@
+#include "platform/dos/recordfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/dos/names.h"
+
+namespace dos {
+
+RecordFile::RecordFile(std::size_t recordSize) : recordSize_(recordSize) {
+    if (recordSize == 0) throw std::invalid_argument("RecordFile: record size 0");
+}
+
+RecordFile::~RecordFile() { close(); }
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : recordSize_(other.recordSize_),
+      fd_(std::exchange(other.fd_, -1)),
+      position_(std::exchange(other.position_, 0)),
+      path_(std::move(other.path_)) {
+    other.path_.clear();
+}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        recordSize_ = other.recordSize_;
+        fd_ = std::exchange(other.fd_, -1);
+        position_ = std::exchange(other.position_, 0);
+        path_ = std::move(other.path_);
+        other.path_.clear();
+    }
+    return *this;
+}
+
+IoError RecordFile::notOpen(const char* what) const {
+    return ioError(ioFileNotOpen, std::string(what) + ": file not open");
+}
+
+IoError RecordFile::openResolved(const std::string& path, int flags) {
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0) return ioErrorFromErrno(errno, "open", path);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return ioError(ioAccessDenied, "open " + path + ": not a regular file");
+    }
+    fd_ = fd;
+    position_ = 0;
+    path_ = path;
+    return {};
+}
+
+IoError RecordFile::open(const std::string& path, Access access) {
+    close();
+    auto found = findExisting(path);
+    if (!found) return ioError(ioFileNotFound, "open " + path + ": no such file");
+    return openResolved(*found, access == Access::readWrite ? O_RDWR : O_RDONLY);
+}
+
+IoError RecordFile::create(const std::string& path) {
+    close();
+    return openResolved(path, O_RDWR | O_CREAT | O_TRUNC);
+}
+
+IoError RecordFile::close() {
+    if (fd_ < 0) return {};
+    int fd = std::exchange(fd_, -1);
+    std::string path = std::move(path_);
+    path_.clear();
+    position_ = 0;
+    if (::close(fd) != 0) return ioErrorFromErrno(errno, "close", path, true);
+    return {};
+}
+
+IoError RecordFile::seek(std::int64_t record) {
+    if (fd_ < 0) return notOpen("seek");
+    if (record < 0) return ioError(ioDiskReadError, "seek " + path_ + ": before the start");
+    position_ = record;
+    return {};
+}
+
+IoError RecordFile::read(std::span<std::uint8_t> record) {
+    if (fd_ < 0) return notOpen("read");
+    if (record.size() != recordSize_)
+        return ioError(ioDiskReadError, "read " + path_ + ": buffer is not one record");
+    auto offset = static_cast<off_t>(position_ * static_cast<std::int64_t>(recordSize_));
+    std::size_t done = 0;
+    while (done < record.size()) {
+        ssize_t n = ::pread(fd_, record.data() + done, record.size() - done,
+                            offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return ioErrorFromErrno(errno, "read", path_);
+        if (n == 0)
+            return ioError(ioDiskReadError, "read " + path_ + ": short read at record " +
+                                                std::to_string(position_));
+        done += static_cast<std::size_t>(n);
+    }
+    ++position_;
+    return {};
+}
+
+IoError RecordFile::write(std::span<const std::uint8_t> record) {
+    if (fd_ < 0) return notOpen("write");
+    if (record.size() != recordSize_)
+        return ioError(ioDiskWriteError, "write " + path_ + ": buffer is not one record");
+    auto offset = static_cast<off_t>(position_ * static_cast<std::int64_t>(recordSize_));
+    std::size_t done = 0;
+    while (done < record.size()) {
+        ssize_t n = ::pwrite(fd_, record.data() + done, record.size() - done,
+                             offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return ioErrorFromErrno(n < 0 ? errno : ENOSPC, "write", path_, true);
+        done += static_cast<std::size_t>(n);
+    }
+    ++position_;
+    return {};
+}
+
+IoResult<std::int64_t> RecordFile::sizeBytes() const {
+    if (fd_ < 0) return {0, notOpen("size")};
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return {0, ioErrorFromErrno(errno, "size", path_)};
+    return {static_cast<std::int64_t>(st.st_size), {}};
+}
+
+IoResult<std::int64_t> RecordFile::recordCount() const {
+    auto size = sizeBytes();
+    if (size.error) return size;
+    return {size.value / static_cast<std::int64_t>(recordSize_), {}};
+}
+
+}  // namespace dos
