@@ -1,0 +1,81 @@
+#include "platform/speaker/ao_sink.h"
+
+#include <ao/ao.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace speaker {
+
+namespace {
+
+// Points stderr at /dev/null for its lifetime.
+class StderrSilenced {
+public:
+    StderrSilenced() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+    }
+    ~StderrSilenced() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    StderrSilenced(const StderrSilenced&) = delete;
+    StderrSilenced& operator=(const StderrSilenced&) = delete;
+
+private:
+    int saved_;
+};
+
+}  // namespace
+
+std::unique_ptr<AoSink> AoSink::open(int rate) {
+    StderrSilenced quiet;
+    ao_initialize();
+    int driver = ao_default_driver_id();
+    ao_info* info = driver >= 0 ? ao_driver_info(driver) : nullptr;
+    ao_device* device = nullptr;
+    if (info && std::strcmp(info->short_name, "null") != 0) {
+        ao_sample_format format{};
+        format.bits = 16;
+        format.rate = rate;
+        format.channels = 1;
+        format.byte_format = AO_FMT_LITTLE;
+        device = ao_open_live(driver, &format, nullptr);
+    }
+    if (!device) {
+        ao_shutdown();
+        return nullptr;
+    }
+    return std::unique_ptr<AoSink>(new AoSink(device, rate));
+}
+
+AoSink::~AoSink() {
+    ao_close(device_);
+    ao_shutdown();
+}
+
+void AoSink::play(std::span<const std::int16_t> samples) {
+    // The device takes little-endian samples; the bytes are laid out that way here.
+    std::vector<char> bytes(samples.size() * 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        auto v = static_cast<std::uint16_t>(samples[i]);
+        bytes[i * 2] = static_cast<char>(v & 0xff);
+        bytes[i * 2 + 1] = static_cast<char>(v >> 8);
+    }
+    ao_play(device_, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+}
+
+}  // namespace speaker
