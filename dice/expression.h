@@ -23,7 +23,8 @@ struct DICEEXPR {
 // The expression (cut to REPMAX characters) as a roll, or nothing when it has no count
 // digits or does not end in N, K, E or X. Also nothing for a roll this program cannot
 // hold: an explosion with more than EXPLOSIONMAX dice (the half die counts as one), or
-// any roll whose largest possible STUN or BODY would not fit in 16 bits.
+// any roll whose largest possible STUN or BODY would not fit in 16 bits. Letters are
+// upper case, as the input line stores them ("3n" is no expression).
 std::optional<DICEEXPR> PARSEDICE(std::string_view expression);
 
 }  // namespace dice
