@@ -1,6 +1,7 @@
 #pragma once
 // Reads back a mono 16-bit WAV file written by the speaker's WAV sink and measures the
 // square wave in it, so sound tests can check lengths and frequencies.
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
