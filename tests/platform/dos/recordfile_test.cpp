@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
 using dos::RecordFile;
@@ -97,16 +96,12 @@ TEST(RecordFile, WriteFailureIsReportedAsWriteError) {
     ScratchDir dir;
     RecordFile f(4);
     ASSERT_FALSE(f.create(dir.file("FULL")));
-    struct rlimit old {};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 4;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    auto first = f.write(Rec{1, 1, 1, 1});
-    auto second = f.write(Rec{2, 2, 2, 2});
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    dos::IoError first, second;
+    {
+        testing_support::FileSizeLimit limit(4);
+        first = f.write(Rec{1, 1, 1, 1});
+        second = f.write(Rec{2, 2, 2, 2});
+    }
     EXPECT_FALSE(first);
     EXPECT_EQ(second.code, dos::ioDiskWriteError);
     EXPECT_EQ(f.position(), 1);
