@@ -85,41 +85,35 @@ IoError RecordFile::seek(std::int64_t record) {
     return {};
 }
 
-IoError RecordFile::read(std::span<std::uint8_t> record) {
-    if (fd_ < 0) return notOpen("read");
-    if (record.size() != recordSize_)
-        return ioError(ioDiskReadError, "read " + path_ + ": buffer is not one record");
+IoError RecordFile::transfer(std::uint8_t* data, std::size_t size, bool writing) {
+    const char* what = writing ? "write" : "read";
+    const int failure = writing ? ioDiskWriteError : ioDiskReadError;
+    if (fd_ < 0) return notOpen(what);
+    if (size != recordSize_)
+        return ioError(failure, std::string(what) + " " + path_ + ": buffer is not one record");
     auto offset = static_cast<off_t>(position_ * static_cast<std::int64_t>(recordSize_));
-    std::size_t done = 0;
-    while (done < record.size()) {
-        ssize_t n = ::pread(fd_, record.data() + done, record.size() - done,
-                            offset + static_cast<off_t>(done));
+    for (std::size_t done = 0; done < size;) {
+        auto at = offset + static_cast<off_t>(done);
+        ssize_t n = writing ? ::pwrite(fd_, data + done, size - done, at)
+                            : ::pread(fd_, data + done, size - done, at);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return ioErrorFromErrno(errno, "read", path_);
-        if (n == 0)
-            return ioError(ioDiskReadError, "read " + path_ + ": short read at record " +
-                                                std::to_string(position_));
+        if (n < 0) return ioErrorFromErrno(errno, what, path_, writing);
+        if (n == 0)  // end of file when reading; nothing taken (a full disk) when writing
+            return ioError(failure, std::string(what) + " " + path_ + ": short " + what +
+                                        " at record " + std::to_string(position_));
         done += static_cast<std::size_t>(n);
     }
     ++position_;
     return {};
 }
 
+IoError RecordFile::read(std::span<std::uint8_t> record) {
+    return transfer(record.data(), record.size(), false);
+}
+
 IoError RecordFile::write(std::span<const std::uint8_t> record) {
-    if (fd_ < 0) return notOpen("write");
-    if (record.size() != recordSize_)
-        return ioError(ioDiskWriteError, "write " + path_ + ": buffer is not one record");
-    auto offset = static_cast<off_t>(position_ * static_cast<std::int64_t>(recordSize_));
-    std::size_t done = 0;
-    while (done < record.size()) {
-        ssize_t n = ::pwrite(fd_, record.data() + done, record.size() - done,
-                             offset + static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return ioErrorFromErrno(n < 0 ? errno : ENOSPC, "write", path_, true);
-        done += static_cast<std::size_t>(n);
-    }
-    ++position_;
-    return {};
+    // transfer only hands the buffer to pwrite when writing, which does not change it.
+    return transfer(const_cast<std::uint8_t*>(record.data()), record.size(), true);
 }
 
 IoResult<std::int64_t> RecordFile::sizeBytes() const {

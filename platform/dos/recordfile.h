@@ -57,6 +57,8 @@ public:
 private:
     IoError notOpen(const char* what) const;
     IoError openResolved(const std::string& path, int flags);
+    // Reads or writes one whole record at the current position and advances.
+    IoError transfer(std::uint8_t* data, std::size_t size, bool writing);
 
     std::size_t recordSize_;
     int fd_ = -1;
