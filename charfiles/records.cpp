@@ -76,6 +76,14 @@ CHARNEWTYPE CHARNEWTYPE::decode(std::span<const std::uint8_t, SIZE> bytes) {
     return decodeCharacter<CHARNEWTYPE>(bytes);
 }
 
+CHARNEWTYPE toRecord(const tracker::TCHARACTER& character) {
+    return CHARNEWTYPE{character.RECORDFIELDS()};
+}
+
+std::unique_ptr<tracker::TCHARACTER> fromRecord(const CHARNEWTYPE& record, std::string_view path) {
+    return tracker::TCHARACTER::fromRecordFields(record, path);
+}
+
 CHAROLDTYPE::Bytes CHAROLDTYPE::encode() const { return encodeCharacter(*this); }
 
 CHAROLDTYPE CHAROLDTYPE::decode(std::span<const std::uint8_t, SIZE> bytes) {

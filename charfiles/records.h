@@ -8,13 +8,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "tracker/character.h"
+
 namespace charfiles {
 
-inline constexpr std::size_t NAMELENGTH = 15;  // characters a stored name can hold
+inline constexpr std::size_t NAMELENGTH = tracker::CharRecordFields::NAMELENGTH;  // 15
 
 // The name of the header record 0 (15 spaces) and of a deleted slot.
 inline constexpr std::string_view HEADERNAME = "               ";
@@ -23,19 +26,13 @@ inline constexpr std::string_view DELETEDNAME = "@";
 inline bool isHeaderName(std::string_view name) { return name == HEADERNAME; }
 inline bool isDeletedName(std::string_view name) { return name == DELETEDNAME; }
 
-// One record of a version 2.0 character file.
-struct CHARNEWTYPE {
+// One record of a version 2.0 character file. The fields are the ones a character maps
+// to (TCHARACTER::RECORDFIELDS and fromRecordFields); this adds their byte layout:
+// NAME at 0 (length byte + 15), STATS 1..7 at 16, FTURN 23, FSEG 24, FTYPE 25, CHARKEY 26.
+struct CHARNEWTYPE : tracker::CharRecordFields {
     static constexpr std::size_t SIZE = 28;
     static constexpr std::size_t STATCOUNT = 7;
     using Bytes = std::array<std::uint8_t, SIZE>;
-
-    std::string NAME;  // at most NAMELENGTH characters are stored
-    // STATS[0..6] are the file's STATS 1..7: DEX, SPD, OCV, DCV, ECV, STUN, END.
-    std::array<std::uint8_t, STATCOUNT> STATS{};
-    std::int8_t FTURN = 0;
-    std::int8_t FSEG = 0;
-    std::uint8_t FTYPE = 0;
-    std::int16_t CHARKEY = -1;  // record of the extended profile, -1 for none
 
     Bytes encode() const;
     // A length byte above NAMELENGTH (a damaged file) is read as NAMELENGTH.
@@ -43,6 +40,10 @@ struct CHARNEWTYPE {
 
     friend bool operator==(const CHARNEWTYPE&, const CHARNEWTYPE&) = default;
 };
+
+// The record of a character, and a new character read from a record of the file `path`.
+CHARNEWTYPE toRecord(const tracker::TCHARACTER& character);
+std::unique_ptr<tracker::TCHARACTER> fromRecord(const CHARNEWTYPE& record, std::string_view path);
 
 // Record 0 of every version 2.0 file: NAME of 15 spaces, STATS 1 = 2, STATS 2 = 0
 // (the format version), every other byte 0.

@@ -40,7 +40,9 @@ TEST(CharNewType, NameIsCutTo15AndNegativeKeyIsTwosComplement) {
 }
 
 TEST(CharNewType, DamagedLengthByteIsReadAsAtMost15) {
-    auto bytes = CHARNEWTYPE{.NAME = "Abcdefghijklmno"}.encode();
+    CHARNEWTYPE r;
+    r.NAME = "Abcdefghijklmno";
+    auto bytes = r.encode();
     bytes[0] = 200;
     EXPECT_EQ(CHARNEWTYPE::decode(bytes).NAME, "Abcdefghijklmno");
     EXPECT_EQ(recordName(bytes), "Abcdefghijklmno");
@@ -56,7 +58,10 @@ TEST(CharNewType, HeaderIsFifteenSpacesVersionTwoAndZeros) {
 }
 
 TEST(CharNewType, MarkDeletedChangesOnlyTheName) {
-    CHARNEWTYPE r{.NAME = "Hawk", .STATS = {1, 2, 3, 4, 5, 6, 7}, .CHARKEY = 9};
+    CHARNEWTYPE r;
+    r.NAME = "Hawk";
+    r.STATS = {1, 2, 3, 4, 5, 6, 7};
+    r.CHARKEY = 9;
     auto bytes = r.encode();
     const auto before = bytes;
     markDeleted(bytes);
@@ -64,6 +69,28 @@ TEST(CharNewType, MarkDeletedChangesOnlyTheName) {
     EXPECT_EQ(bytes[1], '@');
     EXPECT_TRUE(std::equal(bytes.begin() + 2, bytes.end(), before.begin() + 2));
     EXPECT_TRUE(isDeletedName(recordName(bytes)));
+}
+
+TEST(CharNewType, MapsACharacterWithLowBytesAndBack) {
+    const tracker::TCHARACTER hawk("A name of twenty chars", "23", "5", "8", "7", "3", "300", "-2", 4, '*',
+                                   "/old/path");
+    const auto r = toRecord(hawk);
+    EXPECT_EQ(r.NAME, "A name of twent");
+    EXPECT_EQ(r.STATS, (std::array<std::uint8_t, 7>{23, 5, 8, 7, 3, 44, 254}));
+    EXPECT_EQ(r.CHARKEY, 4);
+    EXPECT_EQ(r.FTURN, 0);
+    EXPECT_EQ(r.FSEG, 0);
+    EXPECT_EQ(r.FTYPE, 0);
+
+    const auto back = fromRecord(r, "/files/HEROES.CHR");
+    EXPECT_EQ(back->NAME, "A name of twent");
+    EXPECT_EQ(back->STUN, 44);
+    EXPECT_EQ(back->ENDUR, 254);
+    EXPECT_EQ(back->CHARKEY, 4);
+    EXPECT_EQ(back->FCHAR, 0);
+    EXPECT_EQ(back->FILENAME, "/files/HEROES.CHR");
+    EXPECT_FALSE(back->FFLAG);
+    EXPECT_EQ(back->FSEG, 12);
 }
 
 TEST(CharOldType, LayoutHasFiveStatsAndKeyAtOffset24) {

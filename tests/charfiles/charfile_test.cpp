@@ -1,0 +1,216 @@
+// The current character file against files built byte by byte from the 28-byte layout.
+#include "charfiles/charfile.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/dos/runtime_error.h"
+#include "support/scratch_dir.h"
+
+namespace charfiles {
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+using testing_support::ScratchDir;
+
+// NAME: length byte + 15 positions; STATS 1..7; FTURN, FSEG, FTYPE; CHARKEY little-endian.
+Bytes record(const std::string& name, std::array<unsigned char, 7> stats = {}, int key = -1) {
+    Bytes r(28, 0);
+    r[0] = static_cast<unsigned char>(name.size());
+    std::copy(name.begin(), name.end(), r.begin() + 1);
+    std::copy(stats.begin(), stats.end(), r.begin() + 16);
+    r[26] = static_cast<unsigned char>(key & 0xFF);
+    r[27] = static_cast<unsigned char>((key >> 8) & 0xFF);
+    return r;
+}
+
+Bytes header() {
+    Bytes h = record(std::string(15, ' '));
+    h[16] = 2;
+    h[26] = h[27] = 0;
+    return h;
+}
+
+Bytes join(std::initializer_list<Bytes> records) {
+    Bytes all;
+    for (const auto& r : records) all.insert(all.end(), r.begin(), r.end());
+    return all;
+}
+
+Bytes deletedCopy(Bytes r) {
+    r[0] = 1;
+    r[1] = '@';
+    return r;
+}
+
+std::string nameAt(const Bytes& file, std::size_t n) {
+    return recordName(std::span<const unsigned char>(file).subspan(28 * n, 28));
+}
+
+tracker::TCHARACTER character(const std::string& name, const std::string& dex = "10",
+                              const std::string& stun = "30", std::int16_t key = -1) {
+    return tracker::TCHARACTER(name, dex, "4", "6", "5", "3", stun, "25", key, 0, "");
+}
+
+std::vector<std::string> namesIn(const tracker::TCHARLIST& roster) {
+    std::vector<std::string> names;
+    roster.forEach([&](const tracker::TCHARACTER& c) { names.push_back(c.NAME); });
+    return names;
+}
+
+struct CharFileTest : ::testing::Test {
+    ScratchDir dir;
+    CharFile file;
+    tracker::TCHARLIST roster{100, 20};
+
+    void open(const Bytes& contents) {
+        dir.write("HEROES.CHR", contents);
+        ASSERT_EQ(file.read(dir.file("HEROES.CHR"), roster), ReadResult::opened);
+    }
+    Bytes onDisk() const { return dir.read("HEROES.CHR"); }
+};
+
+TEST_F(CharFileTest, CreatedFileHoldsTheHeaderAndAppendsMatchTheLayout) {
+    file.create(dir.file("HEROES.CHR"));
+    EXPECT_TRUE(file.isOpen());
+    EXPECT_EQ(file.path(), dir.file("HEROES.CHR"));
+    EXPECT_EQ(onDisk(), header());
+    EXPECT_EQ(dir.read("HEROES.EXT").size(), 1910u);
+
+    EXPECT_FALSE(file.append(character("Hawk", "23", "300", 4)));
+    EXPECT_FALSE(file.append(character("Abcdefghijklmnopqrs", "255", "-1")));
+    EXPECT_EQ(onDisk(), join({header(), record("Hawk", {23, 4, 6, 5, 3, 44, 25}, 4),
+                              record("Abcdefghijklmno", {255, 4, 6, 5, 3, 255, 25})}));
+    EXPECT_EQ(file.characterCount(), 2);
+}
+
+TEST_F(CharFileTest, CreateKeepsAnExistingExtFile) {
+    const Bytes profiles(3 * 1910, 7);
+    dir.write("heroes.ext", profiles);
+    file.create(dir.file("HEROES.CHR"));
+    EXPECT_EQ(dir.read("heroes.ext"), profiles);
+}
+
+TEST_F(CharFileTest, ReadSkipsDeletedSlotsAndCarriesTheFullPath) {
+    open(join({header(), record("Zed", {9}), record("@", {1}), record("Ann", {12, 5, 0, 0, 0, 40, 20}, 3)}));
+    EXPECT_EQ(namesIn(roster), (std::vector<std::string>{"Ann", "Zed"}));
+    const auto* ann = roster.at(0);
+    EXPECT_EQ(ann->DEX, 12);
+    EXPECT_EQ(ann->STUN, 40);
+    EXPECT_EQ(ann->CHARKEY, 3);
+    EXPECT_EQ(ann->FILENAME, dir.file("HEROES.CHR"));
+    EXPECT_EQ(file.characterCount(), 3);  // deleted slots count
+}
+
+TEST_F(CharFileTest, HeaderOnlyFileGivesAnEmptyRoster) {
+    roster.insert(std::make_unique<tracker::TCHARACTER>(character("Left over"))).reset();
+    open(header());
+    EXPECT_EQ(roster.getCount(), 0);
+}
+
+TEST_F(CharFileTest, AppendFillsTheFirstDeletedSlotThenTheEnd) {
+    const Bytes deleted = record("@", {1, 2, 3, 4, 5, 6, 7}, 9);
+    open(join({header(), record("A"), deleted, record("B"), deleted}));
+    ASSERT_FALSE(file.append(character("C")));
+    ASSERT_FALSE(file.append(character("D")));
+    ASSERT_FALSE(file.append(character("E")));
+    const Bytes c = record("C", {10, 4, 6, 5, 3, 30, 25});
+    const Bytes d = record("D", {10, 4, 6, 5, 3, 30, 25});
+    const Bytes e = record("E", {10, 4, 6, 5, 3, 30, 25});
+    EXPECT_EQ(onDisk(), join({header(), record("A"), c, record("B"), d, e}));
+}
+
+TEST_F(CharFileTest, MarkDeletedChangesOnlyTheNameBytes) {
+    const Bytes hawk = record("Hawk", {20, 5, 8, 7, 3, 44, 30}, 2);
+    open(join({header(), record("Ann"), hawk}));
+    file.markDeleted("Hawk");
+    const Bytes expected = join({header(), record("Ann"), deletedCopy(hawk)});
+    EXPECT_EQ(onDisk(), expected);
+
+    file.markDeleted("Nobody");
+    file.markDeleted("hawk");  // names match case-sensitively
+    EXPECT_EQ(onDisk(), expected);
+}
+
+TEST_F(CharFileTest, SecondRecordOfANameIsHiddenAndNeverMatched) {
+    const Bytes first = record("Hawk", {10});
+    const Bytes second = record("Hawk", {20});
+    open(join({header(), first, second}));
+    ASSERT_EQ(roster.getCount(), 1);
+    EXPECT_EQ(roster.at(0)->DEX, 10);
+
+    EXPECT_EQ(file.rewrite(character("Hawk", "15"), "Hawk", OnIoError::fatal), RewriteResult::rewritten);
+    EXPECT_EQ(onDisk(), join({header(), record("Hawk", {15, 4, 6, 5, 3, 30, 25}), second}));
+    file.markDeleted("Hawk");
+    EXPECT_EQ(onDisk(), join({header(), deletedCopy(record("Hawk", {15, 4, 6, 5, 3, 30, 25})), second}));
+    // Only once the first is gone does the second answer to the name.
+    file.markDeleted("Hawk");
+    EXPECT_EQ(nameAt(onDisk(), 2), "@");
+}
+
+TEST_F(CharFileTest, RewriteUnderAnotherNameAndWhenTheNameIsGone) {
+    open(join({header(), record("Old name")}));
+    EXPECT_EQ(file.rewrite(character("New name"), "Old name", OnIoError::ignore), RewriteResult::rewritten);
+    const Bytes after = onDisk();
+    EXPECT_EQ(nameAt(after, 1), "New name");
+    EXPECT_EQ(file.rewrite(character("X"), "Old name", OnIoError::ignore), RewriteResult::notFound);
+    EXPECT_EQ(onDisk(), after);
+}
+
+TEST_F(CharFileTest, RewriteInAFileThatIsNotCurrent) {
+    dir.write("OTHER.CHR", join({header(), record("Ann"), record("Hawk")}));
+    EXPECT_EQ(rewriteInFile(dir.file("other.chr"), character("Hawk", "10", "30", 5), "Hawk", OnIoError::fatal),
+              RewriteResult::rewritten);
+    EXPECT_EQ(dir.read("OTHER.CHR"),
+              join({header(), record("Ann"), record("Hawk", {10, 4, 6, 5, 3, 30, 25}, 5)}));
+    EXPECT_THROW(rewriteInFile(dir.file("MISSING.CHR"), character("Hawk"), "Hawk", OnIoError::fatal),
+                 dos::RuntimeError);
+    EXPECT_EQ(rewriteInFile(dir.file("MISSING.CHR"), character("Hawk"), "Hawk", OnIoError::ignore),
+              RewriteResult::failed);
+}
+
+TEST_F(CharFileTest, ANameOfFifteenSpacesNeverReachesTheHeader) {
+    open(join({header(), record("Ann")}));
+    const Bytes before = onDisk();
+    file.markDeleted(std::string(15, ' '));
+    EXPECT_EQ(file.rewrite(character("Ann"), std::string(15, ' '), OnIoError::fatal), RewriteResult::notFound);
+    EXPECT_EQ(onDisk(), before);
+}
+
+TEST_F(CharFileTest, ObsoleteOrMissingFilesAreRefused) {
+    Bytes oldFormat(26, 0);  // an obsolete 26-byte record named "Hawk"
+    oldFormat[0] = 4;
+    std::copy_n("Hawk", 4, oldFormat.begin() + 1);
+    const std::vector<std::pair<const char*, Bytes>> files = {
+        {"old format", join({oldFormat, oldFormat})},
+        {"character first", join({record("Hawk"), header()})},
+        {"14 spaces", record(std::string(14, ' '))},
+        {"empty", {}},
+    };
+    for (const auto& [what, contents] : files) {
+        roster.insert(std::make_unique<tracker::TCHARACTER>(character("Left over"))).reset();
+        dir.write("OLD.CHR", contents);
+        EXPECT_EQ(file.read(dir.file("OLD.CHR"), roster), ReadResult::obsolete) << what;
+        EXPECT_FALSE(file.isOpen()) << what;
+        EXPECT_TRUE(file.path().empty()) << what;
+        EXPECT_EQ(roster.getCount(), 0) << what;
+        EXPECT_EQ(dir.read("OLD.CHR"), contents) << what;
+    }
+    roster.insert(std::make_unique<tracker::TCHARACTER>(character("Kept"))).reset();
+    EXPECT_EQ(file.read(dir.file("NONE.CHR"), roster), ReadResult::cannotOpen);
+    EXPECT_EQ(roster.getCount(), 1);
+}
+
+TEST_F(CharFileTest, ErrorsAreFatalExceptInAppendAndEditRewrite) {
+    // With no file open every operation fails: the ignored ones report, the others stop.
+    EXPECT_TRUE(file.append(character("Hawk")).failed());
+    EXPECT_EQ(file.rewrite(character("Hawk"), "Hawk", OnIoError::ignore), RewriteResult::failed);
+    EXPECT_THROW(file.rewrite(character("Hawk"), "Hawk", OnIoError::fatal), dos::RuntimeError);
+    EXPECT_THROW(file.markDeleted("Hawk"), dos::RuntimeError);
+    EXPECT_THROW(file.create(dir.file("no/such/dir/X.CHR")), dos::RuntimeError);
+    EXPECT_NO_THROW(file.close());
+}
+
+}  // namespace
+}  // namespace charfiles
