@@ -76,6 +76,7 @@ void AoSink::play(std::span<const std::int16_t> samples) {
         bytes[i * 2 + 1] = static_cast<char>(v >> 8);
     }
     ao_play(device_, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    pacer_.wait(samples.size(), rate_);
 }
 
 }  // namespace speaker

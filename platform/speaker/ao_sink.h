@@ -1,9 +1,12 @@
 #pragma once
-// The machine's audio output through libao's default driver. libao keeps process-wide
-// state, so at most one AoSink may exist at a time.
+// The machine's audio output through libao's default driver. The device buffers ahead,
+// so play() also waits in real time: the program is held for a sound's length as it
+// would be by the PC speaker. libao keeps process-wide state, so at most one AoSink may
+// exist at a time.
 #include <memory>
 
 #include "platform/speaker/audio_sink.h"
+#include "platform/speaker/pacer.h"
 
 struct ao_device;
 
@@ -27,6 +30,7 @@ private:
 
     ao_device* device_;
     int rate_;
+    Pacer pacer_;
 };
 
 }  // namespace speaker
