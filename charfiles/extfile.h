@@ -14,7 +14,6 @@
 namespace charfiles {
 
 inline constexpr std::string_view EXTENSIONEXT = ".EXT";
-inline constexpr std::int16_t NOPROFILE = -1;
 
 // The ".EXT" beside a character file: same directory and base name, extension ".EXT".
 std::string extPathFor(std::string_view charFilePath);

@@ -19,6 +19,9 @@ namespace charfiles {
 
 inline constexpr std::size_t NAMELENGTH = tracker::CharRecordFields::NAMELENGTH;  // 15
 
+// CHARKEY of a character without an extended profile.
+inline constexpr std::int16_t NOPROFILE = -1;
+
 // The name of the header record 0 (15 spaces) and of a deleted slot.
 inline constexpr std::string_view HEADERNAME = "               ";
 inline constexpr std::string_view DELETEDNAME = "@";

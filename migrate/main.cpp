@@ -1,7 +1,15 @@
-// MIGRATOR: converts obsolete character files. Not built yet.
-#include <cstdio>
+// MIGRATOR: converts character files of the obsolete format to version 2.0.
+#include <unistd.h>
 
-int main() {
-    std::puts("MIGRATOR: the character file converter is not available in this build yet.");
-    return 1;
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "migrate/answerkey.h"
+#include "migrate/migrator.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    migrate::Console console{std::cout, std::cerr, [] { return migrate::readAnswerKey(STDIN_FILENO); }};
+    return migrate::runMigrator(args, console);
 }

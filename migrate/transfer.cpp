@@ -1,0 +1,94 @@
+#include "migrate/transfer.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace migrate {
+namespace {
+
+using charfiles::CHAREXTENDEDTYPE;
+using charfiles::CHARNEWTYPE;
+using charfiles::CHAROLDTYPE;
+
+void check(const dos::IoError& error) {
+    if (error) throw TransferFailure(error.message);
+}
+
+// The records after the first, in file order.
+std::vector<CHAROLDTYPE> readOldRecords(dos::RecordFile& in) {
+    const auto count = in.recordCount();
+    check(count.error);
+    std::vector<CHAROLDTYPE> records;
+    records.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count.value - 1, 0)));
+    CHAROLDTYPE::Bytes bytes;
+    check(in.seek(1));
+    for (std::int64_t n = 1; n < count.value; ++n) {
+        check(in.read(bytes));
+        records.push_back(CHAROLDTYPE::decode(bytes));
+    }
+    return records;
+}
+
+// Name order with the first record of each name kept, as inserting the records one by
+// one into CHARS gives. Sorting first keeps that O(n log n): CHARS then only ever grows
+// at its end.
+void orderByName(std::vector<CHAROLDTYPE>& records) {
+    const auto before = [](const CHAROLDTYPE& a, const CHAROLDTYPE& b) {
+        return tracker::compareNames(a.NAME, b.NAME) < 0;
+    };
+    const auto same = [](const CHAROLDTYPE& a, const CHAROLDTYPE& b) {
+        return tracker::compareNames(a.NAME, b.NAME) == 0;
+    };
+    std::stable_sort(records.begin(), records.end(), before);
+    records.erase(std::unique(records.begin(), records.end(), same), records.end());
+}
+
+std::unique_ptr<tracker::TCHARACTER> makeCharacter(const CHAROLDTYPE& r) {
+    const auto text = [](std::uint8_t value) { return std::to_string(value); };
+    return std::make_unique<tracker::TCHARACTER>(r.NAME, text(r.STATS[0]), text(r.STATS[1]),
+                                                 text(r.STATS[2]), text(r.STATS[3]), text(r.STATS[4]),
+                                                 "0", "0", r.CHARKEY, '\0', "");
+}
+
+// The character's new CHARKEY: its profile copied to the end of OUTEXT, or -1.
+std::int16_t copyProfile(MIGRATORSTATE& s, const tracker::TCHARACTER& character, std::ostream& out) {
+    if (character.CHARKEY == CHAROLDTYPE::NOPROFILE || !s.ISEXTOPEN) return charfiles::NOPROFILE;
+    CHAREXTENDEDTYPE::Bytes profile;
+    if (s.INEXT.seek(character.CHARKEY) || s.INEXT.read(profile)) {
+        out << PROFILEERROR << character.NAME << '\n';
+        return charfiles::NOPROFILE;
+    }
+    // CHARKEY is 16 bits: a profile it could not number would be lost to its character.
+    if (s.OUTEXT.position() > std::numeric_limits<std::int16_t>::max())
+        throw TransferFailure("more extended profiles than a character file can number (32768)");
+    check(s.OUTEXT.write(profile));
+    return static_cast<std::int16_t>(s.OUTEXT.position() - 1);
+}
+
+}  // namespace
+
+CHARNEWTYPE CONVERT(const tracker::TCHARACTER& character) { return charfiles::toRecord(character); }
+
+void transferCharacters(MIGRATORSTATE& s, std::ostream& out) {
+    auto records = readOldRecords(s.INFILE);
+    orderByName(records);
+    check(s.OUTFILE.write(charfiles::headerRecord().encode()));
+
+    // CHARS holds at most MAXCOLLECTIONSIZE characters, and a file may have more, so the
+    // ordered characters pass through it in batches that fit.
+    constexpr std::size_t BATCH = objects::TCollection::MAXCOLLECTIONSIZE;
+    for (std::size_t first = 0; first < records.size(); first += BATCH) {
+        const std::size_t last = std::min(records.size(), first + BATCH);
+        for (std::size_t i = first; i < last; ++i) s.CHARS.insert(makeCharacter(records[i])).reset();
+        s.CHARS.forEach([&](const tracker::TCHARACTER& character) {
+            CHARNEWTYPE record = CONVERT(character);
+            record.CHARKEY = copyProfile(s, character, out);
+            check(s.OUTFILE.write(record.encode()));
+        });
+        s.CHARS.freeAll();
+    }
+}
+
+}  // namespace migrate
