@@ -1,5 +1,6 @@
 #include "tracker/sequencer.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/objects/numbertext.h"
@@ -89,8 +90,11 @@ void TSEQUENCER::ENDSPEND(int c) { subtractRep(c, &TCHARACTER::ENDUR); }
 
 void TSEQUENCER::subtractRep(int c, std::int16_t TCHARACTER::*field) {
     if (TCHARACTER* ch = character(c)) {
-        // 16-bit arithmetic: the value wraps at the ends of its range.
-        ch->*field = static_cast<std::int16_t>(ch->*field - objects::numberText(state_.REP));
+        // The value stays within its 16-bit range: wrapping round would turn a huge
+        // loss into a huge gain.
+        const int value = ch->*field - objects::numberText(state_.REP);
+        ch->*field = static_cast<std::int16_t>(std::clamp(value, int{std::numeric_limits<std::int16_t>::min()},
+                                                          int{std::numeric_limits<std::int16_t>::max()}));
         desktop_.broadcast(CMACTINGMOD);
         desktop_.broadcast(CMALLMOD);
     }

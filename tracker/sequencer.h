@@ -32,7 +32,8 @@ public:
     void HOLD(int c);
     void RELEASE(int c);
     void QUICKFLAG(int c);
-    // Subtract REP, read as a number (0 when it is not one), then empty REP.
+    // Subtract REP, read as a number (0 when it is not one), from STUN or END, held
+    // within the 16-bit range; then empty REP.
     void STUNDAMAGE(int c);
     void ENDSPEND(int c);
 

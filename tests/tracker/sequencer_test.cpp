@@ -241,10 +241,15 @@ TEST_F(Sequencer, StunAndEndTakeTheTypedNumber) {
         EXPECT_EQ(rec.calls, (std::vector<std::string>{"bc 3000", "bc 3035", "bc 3002"})) << k.rep;
     }
 
-    c.STUN = -32768;
-    state->REP = "1";
+    // The 16-bit range holds at both ends instead of wrapping round.
+    c.STUN = -32760;
+    state->REP = "100";
     seq.STUNDAMAGE(0);
-    EXPECT_EQ(c.STUN, 32767);  // 16-bit wrap
+    EXPECT_EQ(c.STUN, -32768);
+    c.ENDUR = 32000;
+    state->REP = "-32768";
+    seq.ENDSPEND(0);
+    EXPECT_EQ(c.ENDUR, 32767);
 }
 
 TEST_F(Sequencer, NoCharacterChangesNothingButStillDoesTheAlways) {
