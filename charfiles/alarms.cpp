@@ -4,32 +4,32 @@
 
 namespace charfiles {
 
-void CLEARALARMS(ALARMSLOTS& slots) { slots.fill(ALARMSLOT{}); }
+void CLEARALARMS(TALARMS& alarms) { alarms.fill(tracker::TALARM{}); }
 
 int twelveHour(int hour24) {
     int h = hour24 % 12;
     return h == 0 ? 12 : h;
 }
 
-std::optional<std::string> ALARMCHECK(ALARMSLOTS& slots, const dos::Clock& clock,
+std::optional<std::string> ALARMCHECK(TALARMS& alarms, const dos::Clock& clock,
                                       bool alarmSoundOn, const std::function<void()>& soundAlarm) {
-    for (auto& slot : slots) {
-        if (slot.ENABLED != 1) continue;
+    for (auto& alarm : alarms) {
+        if (alarm.ENABLED != 1) continue;
         auto now = clock.now();
-        if (objects::numberText(slot.HOUR) != twelveHour(now.hour) ||
-            objects::numberText(slot.MINUTE) != now.minute)
+        if (objects::numberText(alarm.HOUR) != twelveHour(now.hour) ||
+            objects::numberText(alarm.MINUTE) != now.minute)
             continue;
         if (alarmSoundOn && soundAlarm) soundAlarm();
-        std::string message = std::move(slot.MESSAGE);
-        slot = ALARMSLOT{};
+        std::string message = std::move(alarm.MESSAGE);
+        alarm = tracker::TALARM{};
         return message;
     }
     return std::nullopt;
 }
 
-std::optional<int> alarmWakeupMs(const ALARMSLOTS& slots, const dos::Clock& clock) {
-    for (const auto& slot : slots)
-        if (slot.ENABLED == 1) return dos::millisecondsToNextMinute(clock.now());
+std::optional<int> alarmWakeupMs(const TALARMS& alarms, const dos::Clock& clock) {
+    for (const auto& alarm : alarms)
+        if (alarm.ENABLED == 1) return dos::millisecondsToNextMinute(clock.now());
     return std::nullopt;
 }
 

@@ -23,26 +23,24 @@ dos::IoError writeWords(dos::RecordFile& file, std::span<const std::uint16_t> wo
     return {};
 }
 
-// Words 0..2 as far as the file holds them; the rest keep their defaults. A file that
-// cannot be read leaves every value at its default.
-CONFIGVALUES readConfig(dos::RecordFile& file) {
-    CONFIGVALUES values;
-    std::uint16_t* fields[kWordsRead] = {&values.SOUNDFLAGS, &values.PREFFLAGS, &values.LINKPORT};
+// Words 0..2 as far as the file holds them; the rest keep their values. A file that
+// cannot be read leaves them all as they are.
+void readConfig(dos::RecordFile& file, tracker::TTRACKERSTATE& state) {
+    std::uint16_t* fields[kWordsRead] = {&state.SOUNDFLAGS, &state.PREFFLAGS, &state.LINKPORT};
     auto count = file.recordCount();
-    if (count.error) return values;
+    if (count.error) return;
     std::array<std::uint8_t, 2> bytes{};
     for (std::size_t i = 0; i < kWordsRead && static_cast<std::int64_t>(i) < count.value; ++i) {
-        if (file.read(bytes)) break;
+        if (file.read(bytes)) return;
         *fields[i] = static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
     }
-    return values;
 }
 
 }  // namespace
 
-std::array<std::uint16_t, CONFIGWORDS> configWords(const CONFIGVALUES& values) {
-    std::array<std::uint16_t, CONFIGWORDS> words{values.SOUNDFLAGS, values.PREFFLAGS,
-                                                 values.LINKPORT};
+std::array<std::uint16_t, CONFIGWORDS> configWords(const tracker::TTRACKERSTATE& state) {
+    std::array<std::uint16_t, CONFIGWORDS> words{state.SOUNDFLAGS, state.PREFFLAGS,
+                                                 state.LINKPORT};
     auto indexes = colorItemIndexes();
     std::copy(indexes.begin(), indexes.end(), words.begin() + kWordsRead);
     return words;
@@ -60,7 +58,8 @@ std::string paletteOfRecord(const std::array<std::uint8_t, COLORRECORDSIZE>& rec
     return std::string(record.begin() + 1, record.begin() + 1 + record[0]);
 }
 
-SettingsFiles::Loaded SettingsFiles::load(const std::string& dir, std::string_view currentPalette) {
+SettingsFiles::Loaded SettingsFiles::load(const std::string& dir, std::string_view currentPalette,
+                                          tracker::TTRACKERSTATE& state) {
     Loaded loaded;
     std::string where = dos::expandPath(dir);
     configPath_ = dos::joinPath(where, CONFIGFILENAME);
@@ -69,9 +68,9 @@ SettingsFiles::Loaded SettingsFiles::load(const std::string& dir, std::string_vi
 
     if (!config_.open(configPath_)) {
         configPath_ = config_.path();
-        loaded.values = readConfig(config_);
+        readConfig(config_, state);
     } else if (!config_.create(configPath_)) {
-        auto words = configWords(loaded.values);
+        auto words = configWords(state);
         dos::failOnError(writeWords(config_, std::span(words).first(kWordsRead)));
     } else {
         missing = std::string(CONFIGFILENAME);
@@ -96,18 +95,18 @@ SettingsFiles::Loaded SettingsFiles::load(const std::string& dir, std::string_vi
     return loaded;
 }
 
-dos::IoError SettingsFiles::writeConfig(const CONFIGVALUES& values) {
+dos::IoError SettingsFiles::writeConfig(const tracker::TTRACKERSTATE& state) {
     if (!config_.isOpen()) return {};
-    auto words = configWords(values);
+    auto words = configWords(state);
     return writeWords(config_, words);
 }
 
-void SettingsFiles::savePreferences(const CONFIGVALUES& values) {
-    dos::failOnError(writeConfig(values));
+void SettingsFiles::savePreferences(const tracker::TTRACKERSTATE& state) {
+    dos::failOnError(writeConfig(state));
 }
 
-void SettingsFiles::saveSounds(const CONFIGVALUES& values) {
-    [[maybe_unused]] auto ignored = writeConfig(values);
+void SettingsFiles::saveSounds(const tracker::TTRACKERSTATE& state) {
+    [[maybe_unused]] auto ignored = writeConfig(state);
 }
 
 void SettingsFiles::saveColors(std::string_view palette) {

@@ -10,23 +10,18 @@
 // runs on with the values in memory, and saving to that file does nothing.
 #include <array>
 #include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "charfiles/colortable.h"
 #include "platform/dos/recordfile.h"
+#include "tracker/state.h"
 
 namespace charfiles {
 
-// Bits of word 0.
-enum SoundSwitch : std::uint16_t {
-    SOUNDSEGMENTBWEEP = 1,
-    SOUNDPOSTTWELVE = 2,
-    SOUNDALARMS = 4,
-};
-
-// Bits of word 1.
+// Bits of word 1 (TTRACKERSTATE::PREFFLAGS); those of word 0 are tracker's SOUND*.
 enum PreferenceSwitch : std::uint16_t {
     PREFPASSWORDPROTECT = 1,
     PREFAUTORECVDICE = 2,
@@ -39,19 +34,9 @@ inline constexpr std::size_t COLORRECORDSIZE = 256;
 inline constexpr std::string_view CONFIGFILENAME = "VORN.CFG";
 inline constexpr std::string_view COLORFILENAME = "COLORS.CFG";
 
-// The values kept in "VORN.CFG", with their defaults.
-struct CONFIGVALUES {
-    std::uint16_t SOUNDFLAGS = SOUNDSEGMENTBWEEP | SOUNDPOSTTWELVE | SOUNDALARMS;
-    std::uint16_t PREFFLAGS = 0;
-    std::uint16_t LINKPORT = 0;  // 0 = COM1, 1 = COM2: the port number is LINKPORT + 1
-
-    bool sound(SoundSwitch s) const { return (SOUNDFLAGS & s) != 0; }
-    bool preference(PreferenceSwitch p) const { return (PREFFLAGS & p) != 0; }
-    friend bool operator==(const CONFIGVALUES&, const CONFIGVALUES&) = default;
-};
-
 // Words 0..44 as written when the preferences or sounds are confirmed.
-std::array<std::uint16_t, CONFIGWORDS> configWords(const CONFIGVALUES& values);
+// Word 0 is SOUNDFLAGS, 1 PREFFLAGS, 2 LINKPORT; 3..44 the colour items' palette indexes.
+std::array<std::uint16_t, CONFIGWORDS> configWords(const tracker::TTRACKERSTATE& state);
 
 // The 256-byte record for a palette (at most 255 entries are kept), and the palette a
 // record holds.
@@ -61,24 +46,26 @@ std::string paletteOfRecord(const std::array<std::uint8_t, COLORRECORDSIZE>& rec
 class SettingsFiles {
 public:
     struct Loaded {
-        CONFIGVALUES values;
         // The palette stored in "COLORS.CFG", to become the application palette; empty
         // when the file was created now or holds no palette of the current one's length.
         std::optional<std::string> palette;
         // Set when a file could be neither opened nor created: the program runs on with
-        // these values, which are then not kept. To be shown to the user once.
+        // the values in memory, which are then not kept. To be shown to the user once.
         std::string warning;
     };
 
-    // Opens (or creates) both files in dir. currentPalette is written to a new
-    // "COLORS.CFG" and is the length a stored palette must have to be used. Throws
-    // dos::RuntimeError when a new "COLORS.CFG" cannot be written.
-    Loaded load(const std::string& dir, std::string_view currentPalette);
+    // Opens (or creates) both files in dir. An existing "VORN.CFG" gives the state's
+    // SOUNDFLAGS, PREFFLAGS and LINKPORT as far as it holds them; a new one gets the
+    // state's values. currentPalette is written to a new "COLORS.CFG" and is the
+    // length a stored palette must have to be used. Throws dos::RuntimeError when a new
+    // file cannot be written.
+    Loaded load(const std::string& dir, std::string_view currentPalette,
+                tracker::TTRACKERSTATE& state);
 
     // Rewrite words 0..44 in place (the file is never shortened). savePreferences
     // throws dos::RuntimeError on a write error; saveSounds ignores write errors.
-    void savePreferences(const CONFIGVALUES& values);
-    void saveSounds(const CONFIGVALUES& values);
+    void savePreferences(const tracker::TTRACKERSTATE& state);
+    void saveSounds(const tracker::TTRACKERSTATE& state);
     // Rewrites "COLORS.CFG" from scratch with palette as its one record; throws
     // dos::RuntimeError on an error.
     void saveColors(std::string_view palette);
@@ -91,7 +78,7 @@ public:
     const std::string& colorPath() const { return colorPath_; }
 
 private:
-    dos::IoError writeConfig(const CONFIGVALUES& values);
+    dos::IoError writeConfig(const tracker::TTRACKERSTATE& state);
 
     dos::RecordFile config_{2};
     dos::RecordFile colors_{COLORRECORDSIZE};

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 using charfiles::ALARMCHECK;
-using charfiles::ALARMSLOT;
-using charfiles::ALARMSLOTS;
+using charfiles::TALARMS;
+using tracker::TALARM;
 using dos::FixedClock;
 using dos::TimeOfDay;
 
 namespace {
+
+bool cleared(const TALARM& a) { return a.ENABLED == 0 && a.MESSAGE.empty() && a.HOUR.empty() && a.MINUTE.empty(); }
 
 // Walks the clock through the day minute by minute from `from` and returns the times
 // (h*100+m) at which the slots fired, with how often the sound played.
@@ -18,7 +20,7 @@ struct Run {
     int sounds = 0;
 };
 
-Run runDay(ALARMSLOTS slots, bool soundOn, TimeOfDay from = {0, 0, 0, 0}) {
+Run runDay(TALARMS slots, bool soundOn, TimeOfDay from = {0, 0, 0, 0}) {
     Run run;
     FixedClock clock;
     for (int m = 0; m < 24 * 60; ++m) {
@@ -34,12 +36,12 @@ Run runDay(ALARMSLOTS slots, bool soundOn, TimeOfDay from = {0, 0, 0, 0}) {
     return run;
 }
 
-ALARMSLOTS one(ALARMSLOT slot) { return {slot, {}, {}}; }
+TALARMS one(TALARM slot) { return {slot, {}, {}}; }
 
 TEST(Alarms, FiringTable) {
     struct Case {
         const char* what;
-        ALARMSLOT slot;
+        TALARM slot;
         TimeOfDay start;
         std::vector<int> firedAt;
     };
@@ -58,21 +60,22 @@ TEST(Alarms, FiringTable) {
 }
 
 TEST(Alarms, FiredSlotDisarmsAndHandsBackItsMessage) {
-    ALARMSLOTS slots = {ALARMSLOT{1, "first", "4", "00"}, ALARMSLOT{1, "second", "4", "00"},
-                        ALARMSLOT{1, "later", "5", "00"}};
+    TALARMS slots = {TALARM{1, "first", "4", "00"}, TALARM{1, "second", "4", "00"},
+                        TALARM{1, "later", "5", "00"}};
     FixedClock clock({16, 0, 0, 0});
     int sounds = 0;
     auto sound = [&] { ++sounds; };
     EXPECT_EQ(ALARMCHECK(slots, clock, true, sound), "first");
-    EXPECT_EQ(slots[0], ALARMSLOT{});
+    EXPECT_TRUE(cleared(slots[0]));
     EXPECT_EQ(ALARMCHECK(slots, clock, true, sound), "second");
     EXPECT_EQ(ALARMCHECK(slots, clock, true, sound), std::nullopt);
     EXPECT_EQ(sounds, 2);
-    EXPECT_EQ(slots[2], (ALARMSLOT{1, "later", "5", "00"}));
+    EXPECT_EQ(slots[2].ENABLED, 1);
+    EXPECT_EQ(slots[2].MESSAGE, "later");
 }
 
 TEST(Alarms, SoundOnlyWhenTheAlarmSwitchIsOn) {
-    ALARMSLOT slot{1, "quiet", "9", "15"};
+    TALARM slot{1, "quiet", "9", "15"};
     auto silent = runDay(one(slot), false);
     EXPECT_EQ(silent.firedAt, std::vector<int>{915});
     EXPECT_EQ(silent.messages, std::vector<std::string>{"quiet"});
@@ -81,11 +84,11 @@ TEST(Alarms, SoundOnlyWhenTheAlarmSwitchIsOn) {
 }
 
 TEST(Alarms, ClearAndWakeup) {
-    ALARMSLOTS slots = {ALARMSLOT{1, "m", "1", "1"}, ALARMSLOT{}, ALARMSLOT{}};
+    TALARMS slots = {TALARM{1, "m", "1", "1"}, TALARM{}, TALARM{}};
     FixedClock clock({10, 20, 45, 50});
     EXPECT_EQ(charfiles::alarmWakeupMs(slots, clock), 14500);
     charfiles::CLEARALARMS(slots);
-    EXPECT_EQ(slots, ALARMSLOTS{});
+    for (const auto& slot : slots) EXPECT_TRUE(cleared(slot));
     EXPECT_EQ(charfiles::alarmWakeupMs(slots, clock), std::nullopt);
 }
 

@@ -1,4 +1,5 @@
 #include "charfiles/beep.h"
+#include "charfiles/stepsounds.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,23 @@ TEST(Beep, EverySoundEndsSilent) {
         s.delay(20);
     });
     EXPECT_TRUE(wav.silent(121.1, 141));
+}
+
+TEST(Beep, StepSoundsAdapterPlaysTheMatchingSound) {
+    struct Case {
+        void (tracker::TStepSounds::*sound)();
+        double ms;
+    };
+    const Case cases[] = {{&tracker::TStepSounds::risingTone, 121},
+                          {&tracker::TStepSounds::fallingTone, 111},
+                          {&tracker::TStepSounds::postTwelveAlarm, 250}};
+    for (const auto& c : cases) {
+        auto wav = render([&](speaker::Speaker& s) {
+            charfiles::TSPEAKERSTEPSOUNDS sounds(s);
+            (sounds.*c.sound)();
+        });
+        EXPECT_NEAR(wav.ms(wav.samples.size()), c.ms, 0.05);
+    }
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 #include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
-using charfiles::CONFIGVALUES;
 using charfiles::SettingsFiles;
+using tracker::TTRACKERSTATE;
 using testing_support::ScratchDir;
 using Bytes = std::vector<unsigned char>;
 
 namespace {
+
+// Words 0..2 of a state: sound switches, preference switches, link port.
+using Words = std::array<std::uint16_t, 3>;
+Words wordsOf(const TTRACKERSTATE& s) { return {s.SOUNDFLAGS, s.PREFFLAGS, s.LINKPORT}; }
 
 // A 71-entry palette whose entries are easy to tell apart.
 std::string testPalette(unsigned char first = 0x10) {
@@ -40,9 +44,9 @@ Bytes fullConfig(std::uint16_t sounds, std::uint16_t prefs, std::uint16_t port) 
 TEST(Settings, FirstStartInEmptyDirectoryCreatesBothFiles) {
     ScratchDir dir;
     SettingsFiles files;
-    auto loaded = files.load(dir.path(), testPalette());
-    EXPECT_EQ(loaded.values, CONFIGVALUES{});
-    EXPECT_EQ(loaded.values.SOUNDFLAGS, 7);
+    TTRACKERSTATE state;
+    auto loaded = files.load(dir.path(), testPalette(), state);
+    EXPECT_EQ(wordsOf(state), (Words{7, 0, 0}));
     EXPECT_FALSE(loaded.palette);
     EXPECT_TRUE(loaded.warning.empty());
     EXPECT_EQ(dir.read("VORN.CFG"), (Bytes{7, 0, 0, 0, 0, 0}));
@@ -57,28 +61,31 @@ TEST(Settings, FirstStartInEmptyDirectoryCreatesBothFiles) {
 TEST(Settings, ConfirmingPreferencesWritesNinetyBytesWithTheFixedTable) {
     ScratchDir dir;
     SettingsFiles files;
-    auto values = files.load(dir.path(), testPalette()).values;
-    values.PREFFLAGS = charfiles::PREFAUTORECVDICE | charfiles::PREFCLEARNOTEPAD;
-    values.LINKPORT = 1;
-    files.savePreferences(values);
+    TTRACKERSTATE state;
+    files.load(dir.path(), testPalette(), state);
+    state.PREFFLAGS = charfiles::PREFAUTORECVDICE | charfiles::PREFCLEARNOTEPAD;
+    state.LINKPORT = 1;
+    files.savePreferences(state);
     EXPECT_EQ(dir.read("VORN.CFG"), fullConfig(7, 10, 1));
 
     // Sound setup rewrites the same words; nothing is appended.
-    values.SOUNDFLAGS = charfiles::SOUNDALARMS;
-    files.saveSounds(values);
+    state.SOUNDFLAGS = tracker::SOUNDALARMS;
+    files.saveSounds(state);
     files.close();
     EXPECT_EQ(dir.read("VORN.CFG"), fullConfig(4, 10, 1));
 
     // And the values come back at the next start.
     SettingsFiles again;
-    EXPECT_EQ(again.load(dir.path(), testPalette()).values, values);
+    TTRACKERSTATE restarted;
+    again.load(dir.path(), testPalette(), restarted);
+    EXPECT_EQ(wordsOf(restarted), (Words{4, 10, 1}));
     again.close();
 }
 
 TEST(Settings, ShortOrLongConfigReadsOnlyWhatIsThere) {
     struct Case {
         Bytes file;
-        CONFIGVALUES expected;
+        Words expected;
     };
     const Case cases[] = {
         {{}, {7, 0, 0}},
@@ -91,7 +98,9 @@ TEST(Settings, ShortOrLongConfigReadsOnlyWhatIsThere) {
         ScratchDir dir;
         dir.write("vorn.cfg", c.file);  // found whatever the letter case
         SettingsFiles files;
-        EXPECT_EQ(files.load(dir.path(), testPalette()).values, c.expected) << c.file.size();
+        TTRACKERSTATE state;
+        files.load(dir.path(), testPalette(), state);
+        EXPECT_EQ(wordsOf(state), c.expected) << c.file.size();
         files.close();
         EXPECT_EQ(dir.read("vorn.cfg"), c.file);  // reading leaves the file as it was
     }
@@ -102,8 +111,12 @@ TEST(Settings, ConfigLongerThanNinetyBytesIsNotShortened) {
     Bytes longer(100, 0xee);
     dir.write("VORN.CFG", longer);
     SettingsFiles files;
-    files.load(dir.path(), testPalette());
-    files.savePreferences({});
+    TTRACKERSTATE state;
+    files.load(dir.path(), testPalette(), state);
+    state.SOUNDFLAGS = 7;
+    state.PREFFLAGS = 0;
+    state.LINKPORT = 0;
+    files.savePreferences(state);
     files.close();
     Bytes expected = fullConfig(7, 0, 0);
     expected.insert(expected.end(), 10, 0xee);
@@ -112,14 +125,15 @@ TEST(Settings, ConfigLongerThanNinetyBytesIsNotShortened) {
 
 TEST(Settings, StoredPaletteIsLoadedAndColorsAreRewritten) {
     ScratchDir dir;
+    TTRACKERSTATE state;
     {
         SettingsFiles files;
-        files.load(dir.path(), testPalette());
+        files.load(dir.path(), testPalette(), state);
         files.saveColors(testPalette(0x40));
         files.close();
     }
     SettingsFiles files;
-    auto loaded = files.load(dir.path(), testPalette());
+    auto loaded = files.load(dir.path(), testPalette(), state);
     EXPECT_EQ(loaded.palette, testPalette(0x40));
     files.close();
 }
@@ -133,7 +147,8 @@ TEST(Settings, DamagedColorFileKeepsTheCurrentPalette) {
         ScratchDir dir;
         dir.write("COLORS.CFG", damaged);
         SettingsFiles files;
-        auto loaded = files.load(dir.path(), testPalette());
+        TTRACKERSTATE state;
+        auto loaded = files.load(dir.path(), testPalette(), state);
         EXPECT_FALSE(loaded.palette);
         EXPECT_TRUE(loaded.warning.empty());
         files.close();
@@ -144,13 +159,14 @@ TEST(Settings, DamagedColorFileKeepsTheCurrentPalette) {
 TEST(Settings, UncreatableFilesRunOnWithDefaultsAndSaySoOnce) {
     ScratchDir dir;
     SettingsFiles files;
-    auto loaded = files.load(dir.file("no/such/dir"), testPalette());
-    EXPECT_EQ(loaded.values, CONFIGVALUES{});
+    TTRACKERSTATE state;
+    auto loaded = files.load(dir.file("no/such/dir"), testPalette(), state);
+    EXPECT_EQ(wordsOf(state), (Words{7, 0, 0}));
     EXPECT_FALSE(loaded.palette);
     EXPECT_NE(loaded.warning.find("VORN.CFG and COLORS.CFG"), std::string::npos);
     EXPECT_NE(loaded.warning.find("will not be kept"), std::string::npos);
     // Saving then does nothing instead of stopping the program.
-    EXPECT_NO_THROW(files.savePreferences({}));
+    EXPECT_NO_THROW(files.savePreferences(state));
     EXPECT_NO_THROW(files.saveColors(testPalette()));
     EXPECT_NO_THROW(files.close());
 }
@@ -158,11 +174,12 @@ TEST(Settings, UncreatableFilesRunOnWithDefaultsAndSaySoOnce) {
 TEST(Settings, WriteErrorsAreFatalForPreferencesAndColorsOnly) {
     ScratchDir dir;
     SettingsFiles files;
-    files.load(dir.path(), testPalette());
+    TTRACKERSTATE state;
+    files.load(dir.path(), testPalette(), state);
     testing_support::FileSizeLimit limit(6);  // VORN.CFG can keep its 6 bytes, no more
-    EXPECT_NO_THROW(files.saveSounds({}));
+    EXPECT_NO_THROW(files.saveSounds(state));
     try {
-        files.savePreferences({});
+        files.savePreferences(state);
         ADD_FAILURE() << "no runtime error";
     } catch (const dos::RuntimeError& e) {
         EXPECT_EQ(e.code(), dos::ioDiskWriteError);
@@ -171,7 +188,7 @@ TEST(Settings, WriteErrorsAreFatalForPreferencesAndColorsOnly) {
 }
 
 TEST(Settings, ColorItemTableGivesTheConfigWords) {
-    auto words = charfiles::configWords({7, 0, 0});
+    auto words = charfiles::configWords(TTRACKERSTATE{});
     Bytes expected = fullConfig(7, 0, 0);
     for (std::size_t i = 0; i < words.size(); ++i)
         EXPECT_EQ(words[i], expected[i * 2] | expected[i * 2 + 1] << 8) << i;
