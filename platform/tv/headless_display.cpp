@@ -1,0 +1,105 @@
+#include "platform/tv/headless_display.h"
+
+#include "platform/tv/keytable.h"
+
+namespace tv {
+
+namespace {
+
+const TCell outside{' ', 0};
+
+}  // namespace
+
+THeadlessDisplay::THeadlessDisplay(int width, int height)
+    : width_(width), height_(height), cells_(static_cast<std::size_t>(width) * height) {}
+
+void THeadlessDisplay::flush(TScreenBuffer& screen) {
+    for (int y = 0; y < height_ && y < screen.height(); ++y) {
+        if (!screen.rowDirty(y)) continue;
+        for (int x = 0; x < width_ && x < screen.width(); ++x)
+            cells_[static_cast<std::size_t>(y) * width_ + x] = screen.at(x, y);
+    }
+    screen.clearDirty();
+    cursor_ = screen.cursor;
+    cursorVisible_ = screen.cursorVisible;
+    ++flushCount_;
+}
+
+bool THeadlessDisplay::waitEvent(TEvent& ev, int) {
+    std::lock_guard lock(mutex_);
+    if (!queue_.empty()) {
+        ev = queue_.front();
+        queue_.pop_front();
+        emptyWaits_ = 0;
+        return true;
+    }
+    if (woken_) {
+        woken_ = false;
+        return false;
+    }
+    if (++emptyWaits_ > starvationLimit_)
+        throw THeadlessStarved("headless display: the program keeps waiting for input");
+    return false;
+}
+
+KeyCode THeadlessDisplay::readKey() {
+    std::lock_guard lock(mutex_);
+    while (!queue_.empty()) {
+        const TEvent ev = queue_.front();
+        queue_.pop_front();
+        if (ev.what == evKeyDown) return ev.keyDown.keyCode;
+    }
+    throw THeadlessStarved("headless display: a key was read but none is queued");
+}
+
+void THeadlessDisplay::wake() {
+    std::lock_guard lock(mutex_);
+    woken_ = true;
+}
+
+void THeadlessDisplay::push(const TEvent& ev) {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(ev);
+}
+
+void THeadlessDisplay::pushKey(KeyCode key, std::uint16_t shift) { push(TEvent::key(key, shift)); }
+
+void THeadlessDisplay::pushText(std::string_view text) {
+    for (char c : text) {
+        const auto b = static_cast<std::uint8_t>(c);
+        const KeyCode k = keyCodeOfByte(b);
+        // Bytes beyond ASCII (CP437 letters) arrive with no scan code, as typed glyphs do.
+        pushKey(k != kbNoKey ? k : KeyCode{b});
+    }
+}
+
+void THeadlessDisplay::pushMouse(std::uint16_t what, TPoint where, std::uint8_t buttons) {
+    push(TEvent::mouseEvent(what, where, buttons));
+}
+
+void THeadlessDisplay::pushClick(TPoint where) {
+    pushMouse(evMouseDown, where);
+    pushMouse(evMouseUp, where);
+}
+
+std::size_t THeadlessDisplay::pending() const {
+    std::lock_guard lock(mutex_);
+    return queue_.size();
+}
+
+const TCell& THeadlessDisplay::cell(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return outside;
+    return cells_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+std::string THeadlessDisplay::row(int y) const {
+    std::string s;
+    for (int x = 0; x < width_; ++x) s += static_cast<char>(cell(x, y).ch);
+    return s;
+}
+
+std::uint8_t THeadlessDisplay::attr(int x, int y) const { return cell(x, y).attr; }
+
+std::uint8_t THeadlessDisplay::charAt(int x, int y) const { return cell(x, y).ch; }
+
+}  // namespace tv

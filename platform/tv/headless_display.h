@@ -1,0 +1,80 @@
+#pragma once
+// THeadlessDisplay: a back end for tests. It has a fixed size, keeps a copy of the
+// last flushed screen (rows as CP437 bytes, attributes, cursor) and takes its input
+// from a queue the test fills. A loop that keeps waiting on an empty queue would hang
+// the test, so after a bounded number of empty waits in a row waitEvent throws
+// THeadlessStarved.
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/tv/display.h"
+
+namespace tv {
+
+class THeadlessStarved : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class THeadlessDisplay : public TDisplay {
+public:
+    static constexpr int defaultStarvationLimit = 50;
+
+    explicit THeadlessDisplay(int width = 80, int height = 25);
+
+    TPoint size() const override { return {width_, height_}; }
+    void flush(TScreenBuffer& screen) override;
+    // The next queued event; false (and no wait) when the queue is empty.
+    bool waitEvent(TEvent& ev, int timeoutMs) override;
+    // The next queued key, skipping other events; throws THeadlessStarved when none.
+    KeyCode readKey() override;
+    void suspend() override { suspended_ = true; }
+    void resume() override { suspended_ = false; ++resumeCount_; }
+    void wake() override;
+
+    // Input for the program.
+    void push(const TEvent& ev);
+    void pushKey(KeyCode key, std::uint16_t shift = 0);
+    // Each character as the key that types it ('a' -> 0x1E61).
+    void pushText(std::string_view text);
+    void pushMouse(std::uint16_t what, TPoint where, std::uint8_t buttons = mbLeftButton);
+    // A left click: button down and up at the same place.
+    void pushClick(TPoint where);
+    std::size_t pending() const;
+    void setStarvationLimit(int limit) { starvationLimit_ = limit; }
+
+    // The last flushed screen.
+    std::string row(int y) const;
+    std::uint8_t attr(int x, int y) const;
+    std::uint8_t charAt(int x, int y) const;
+    TPoint cursor() const { return cursor_; }
+    bool cursorVisible() const { return cursorVisible_; }
+    int flushCount() const { return flushCount_; }
+    bool suspended() const { return suspended_; }
+    int resumeCount() const { return resumeCount_; }
+
+private:
+    const TCell& cell(int x, int y) const;
+
+    int width_;
+    int height_;
+    std::vector<TCell> cells_;
+    TPoint cursor_;
+    bool cursorVisible_ = false;
+    int flushCount_ = 0;
+    bool suspended_ = false;
+    int resumeCount_ = 0;
+
+    mutable std::mutex mutex_;  // the queue may be filled from another thread
+    std::deque<TEvent> queue_;
+    bool woken_ = false;
+    int emptyWaits_ = 0;
+    int starvationLimit_ = defaultStarvationLimit;
+};
+
+}  // namespace tv

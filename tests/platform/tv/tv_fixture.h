@@ -1,0 +1,51 @@
+#pragma once
+// A program on the headless display, for the view-layer tests.
+#include <memory>
+#include <string>
+
+#include "platform/tv/headless_display.h"
+#include "platform/tv/program.h"
+
+namespace tvtest {
+
+// Records what reached it, for routing tests.
+class RecordingView : public tv::TView {
+public:
+    explicit RecordingView(const tv::TRect& r, std::string name, std::string* log)
+        : TView(r), name_(std::move(name)), log_(log) {
+        eventMask |= tv::evBroadcast | tv::evMouseUp;
+    }
+    void handleEvent(tv::TEvent& e) override {
+        tv::TView::handleEvent(e);
+        if (e.what == tv::evNothing) return;
+        *log_ += name_ + ";";
+        if (consume) clearEvent(e);
+    }
+    bool consume = false;
+
+private:
+    std::string name_;
+    std::string* log_;
+};
+
+struct App {
+    explicit App(const tv::TProgInit& init = {}, int w = 80, int h = 25)
+        : display(w, h), program(display, init) {}
+
+    // Shows the screen as it stands (what a loop pass would flush).
+    void flush() { program.flushScreen(); }
+    std::string row(int y) {
+        flush();
+        return display.row(y);
+    }
+    // Runs the program until it ends; the test queues cmQuit (or keys that lead to it).
+    void runToQuit() {
+        display.push(tv::TEvent::command(tv::cmQuit));
+        program.execute();
+    }
+
+    tv::THeadlessDisplay display;
+    tv::TProgram program;
+};
+
+}  // namespace tvtest
