@@ -9,8 +9,14 @@ namespace {
 
 const std::string kDemo = VORN_TV_DEMO;
 
+TmuxSession::Options withTerm(std::string term) {
+    TmuxSession::Options o;
+    o.term = std::move(term);
+    return o;
+}
+
 struct Demo : TmuxSession {
-    Demo() : TmuxSession({kDemo}) {
+    explicit Demo(const std::string& term = "") : TmuxSession({kDemo}, withTerm(term)) {
         if (!waitForText("Hello from the terminal back end"))
             ADD_FAILURE() << "demo did not draw:\n" << dump();
     }
@@ -18,19 +24,42 @@ struct Demo : TmuxSession {
 
 }  // namespace
 
-TEST(TerminalDisplay, DrawsGlyphsColoursAndTheLastCell) {
-    Demo t;
+// Terminals with 16 colours get bright foregrounds as colours 8..15, those with 8 as bold.
+struct TermCase {
+    const char* term;
+    const char* brightWhite;
+    const char* yellow;
+};
+
+class TerminalDisplayOn : public testing::TestWithParam<TermCase> {};
+
+TEST_P(TerminalDisplayOn, DrawsGlyphsColoursAndTheLastCell) {
+    const TermCase& c = GetParam();
+    Demo t(c.term);
     EXPECT_EQ(t.row(0), "╔══ Terminal demo ══╗");
     EXPECT_EQ(t.row(24).size(), 80u) << t.row(24);
     EXPECT_EQ(t.row(24).back(), 'X');
     // PC colours land on the matching ANSI ones: blue 1 -> 44, red 4 -> 41.
     const std::string title = t.rowWithAttributes(0);
     EXPECT_NE(title.find("[44m"), std::string::npos) << title;
-    EXPECT_NE(title.find("[97m"), std::string::npos) << title;
+    EXPECT_NE(title.find(c.brightWhite), std::string::npos) << title;
     const std::string warning = t.rowWithAttributes(5);
     EXPECT_NE(warning.find("[41m"), std::string::npos) << warning;
-    EXPECT_NE(warning.find("[93m"), std::string::npos) << warning;
+    EXPECT_NE(warning.find(c.yellow), std::string::npos) << warning;
+    t.sendKeys({"F1"});
+    EXPECT_TRUE(t.waitForText("Key: 3B00 0000")) << t.row(2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Terms, TerminalDisplayOn,
+                         testing::Values(TermCase{"tmux-256color", "[97m", "[93m"},
+                                         TermCase{"screen", "[1m\x1b[37m", "[1m\x1b[33m"},
+                                         TermCase{"xterm", "[1m\x1b[37m", "[1m\x1b[33m"}),
+                         [](const auto& param) {
+                             std::string n = param.param.term;
+                             for (char& ch : n)
+                                 if (ch == '-') ch = '_';
+                             return n;
+                         });
 
 TEST(TerminalDisplay, TypedKeysArriveAsPcKeyCodes) {
     Demo t;
