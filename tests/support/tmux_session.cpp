@@ -215,6 +215,10 @@ bool TmuxSession::waitForTextGone(const std::string& text, std::chrono::millisec
     return pollUntil([&] { return dump().find(text) == std::string::npos; }, timeout);
 }
 
+bool TmuxSession::waitForScreen(const std::vector<std::string>& rows, std::chrono::milliseconds timeout) {
+    return pollUntil([&] { return screen() == rows; }, timeout);
+}
+
 std::optional<int> TmuxSession::waitForExit(std::chrono::milliseconds timeout) {
     std::optional<int> status;
     pollUntil([&] {

@@ -48,6 +48,10 @@ public:
     bool waitForTextGone(const std::string& text,
                          std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
+    // Polls until the screen is exactly rows (as screen() gives them); false after timeout.
+    bool waitForScreen(const std::vector<std::string>& rows,
+                       std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
     // The visible lines (height of them), UTF-8, trailing blanks removed.
     std::vector<std::string> screen();
     std::string row(int n);
