@@ -1,25 +1,25 @@
 #include "dice/checkhit.h"
 
-#include "dice/numbertext.h"
+#include "platform/objects/numbertext.h"
 
 namespace dice {
 
 TCHECKHITDATA CHECKHITDATA(std::optional<std::uint8_t> attackerOcv) {
     TCHECKHITDATA data;
-    if (attackerOcv) data.OCVTEXT = cutTo(rightAligned(*attackerOcv, CVTEXTMAX), CVTEXTMAX);
+    if (attackerOcv) data.OCVTEXT = objects::cutTo(objects::rightAligned(*attackerOcv, CVTEXTMAX), CVTEXTMAX);
     return data;
 }
 
 TATTACK ROLLATTACK(const TCHECKHITDATA& data, DiceSource& random) {
-    const std::string ocvText = cutTo(data.OCVTEXT, CVTEXTMAX);
-    const std::string dcvText = cutTo(data.DCVTEXT, CVTEXTMAX);
+    const std::string ocvText = objects::cutTo(data.OCVTEXT, CVTEXTMAX);
+    const std::string dcvText = objects::cutTo(data.DCVTEXT, CVTEXTMAX);
     TATTACK attack;
     attack.roll = sumOfDice(random, 3);
-    attack.hitsDcv = readNumber(ocvText) + 11 - attack.roll;
-    attack.hit = attack.hitsDcv >= readNumber(dcvText);
+    attack.hitsDcv = objects::numberText(ocvText) + 11 - attack.roll;
+    attack.hit = attack.hitsDcv >= objects::numberText(dcvText);
     attack.lines = {
         std::string("Attack: ") + (attack.hit ? "Hit" : "Miss"),
-        "Attack Roll:" + rightAligned(attack.roll, 2) + "  Hits DCV:" + rightAligned(attack.hitsDcv, 2),
+        "Attack Roll:" + objects::rightAligned(attack.roll, 2) + "  Hits DCV:" + objects::rightAligned(attack.hitsDcv, 2),
         "OCV: " + ocvText + " DCV: " + dcvText,
     };
     return attack;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "dice/numbertext.h"
+#include "platform/objects/numbertext.h"
 
 namespace dice {
 
@@ -23,7 +23,7 @@ void readMiddle(std::string_view middle, DICEEXPR& roll) {
             case '+': roll.plus = 1; break;
             case '-': roll.plus = -1; break;
             case '/': roll.half = true; break;
-            case 'S': roll.adjust = readNumber(middle.substr(i + 1)); return;
+            case 'S': roll.adjust = objects::numberText(middle.substr(i + 1)); return;
             default: break;
         }
     }

@@ -5,24 +5,15 @@
 
 namespace tracker {
 
-namespace {
+using objects::cutTo;
+using objects::rightAligned;
 
-// The number in decimal, right-aligned in `width` columns; wider numbers are kept whole.
-std::string rightAligned(int value, std::size_t width) {
-    std::string text = std::to_string(value);
-    if (text.size() < width) text.insert(0, width - text.size(), ' ');
-    return text;
-}
+namespace {
 
 // The name followed by blanks up to 16 characters.
 std::string paddedName(const std::string& name) {
     std::string text = name;
     if (text.size() < 16) text.append(16 - text.size(), ' ');
-    return text;
-}
-
-std::string cut(std::string text, std::size_t width) {
-    if (text.size() > width) text.resize(width);
     return text;
 }
 
@@ -72,7 +63,7 @@ std::string TCHARACTER::characterRow() const {
     for (int value : {DEX, SPD, OCV, DCV, ECV}) row += rightAligned(value, 5);
     row += FFLAG ? std::string("    ") + FCHAR : std::string(5, ' ');
     row += "  " + rightAligned(STUN, 3) + "  " + rightAligned(ENDUR, 3);
-    return cut(std::move(row), CHARROWWIDTH);
+    return cutTo(std::move(row), CHARROWWIDTH);
 }
 
 void TCHARACTER::LISTACTING(TCHARROWS& rows, int& next, int segmen) const {
@@ -84,7 +75,7 @@ void TCHARACTER::LISTALL(TCHARROWS& rows, int& next) const { appendRow(rows, nex
 void TCHARACTER::LISTHOLDING(THOLDROWS& rows, int& next) const {
     if (!HFLAG) return;
     appendRow(rows, next,
-              THOLDROW{cut(paddedName(NAME), HOLDPARTWIDTH), rightAligned(DEX, 5) + rightAligned(SPD, 5)});
+              THOLDROW{cutTo(paddedName(NAME), HOLDPARTWIDTH), rightAligned(DEX, 5) + rightAligned(SPD, 5)});
 }
 
 void TCHARACTER::STORE(objects::TStream& s) const {

@@ -19,4 +19,15 @@ std::int16_t numberText(std::string_view text) {
     return value;
 }
 
+std::string rightAligned(int value, std::size_t width) {
+    std::string text = std::to_string(value);
+    if (text.size() < width) text.insert(0, width - text.size(), ' ');
+    return text;
+}
+
+std::string cutTo(std::string text, std::size_t max) {
+    if (text.size() > max) text.resize(max);
+    return text;
+}
+
 }  // namespace objects
