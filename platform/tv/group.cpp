@@ -137,8 +137,10 @@ Command TGroup::execView(TView& p) {
     const TCommandSet saveCommands = getCommands();
     p.options &= static_cast<std::uint16_t>(~ofSelectable);
     p.setState(sfModal, true);
-    setCurrent(&p, SelectMode::enterSelect);
+    // Inserted before it is selected, so that what selection does (a window enabling
+    // its commands) reaches the program.
     if (!saveOwner) attach(&p, first(), false);
+    setCurrent(&p, SelectMode::enterSelect);
 
     // Puts everything back, also when the run ends with an exception.
     auto restore = [&] {

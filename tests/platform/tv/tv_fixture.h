@@ -17,11 +17,12 @@ public:
     }
     void handleEvent(tv::TEvent& e) override {
         tv::TView::handleEvent(e);
-        if (e.what == tv::evNothing) return;
+        if (!(e.what & logWhat)) return;
         *log_ += name_ + ";";
         if (consume) clearEvent(e);
     }
     bool consume = false;
+    std::uint16_t logWhat = 0xFFFF;  // the kinds of event written to the log
 
 private:
     std::string name_;
