@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "migrate/blockio.h"
+
 namespace migrate {
 namespace {
 
@@ -16,18 +18,16 @@ void check(const dos::IoError& error) {
     if (error) throw TransferFailure(error.message);
 }
 
-// The records after the first, in file order.
+// The records after the first, in file order. The old file is read whole: its
+// characters are all held in memory anyway.
 std::vector<CHAROLDTYPE> readOldRecords(dos::RecordFile& in) {
-    const auto count = in.recordCount();
-    check(count.error);
+    const auto all = readAllRecords(in);
+    check(all.error);
+    const std::span<const std::uint8_t> bytes(all.value);
     std::vector<CHAROLDTYPE> records;
-    records.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count.value - 1, 0)));
-    CHAROLDTYPE::Bytes bytes;
-    check(in.seek(1));
-    for (std::int64_t n = 1; n < count.value; ++n) {
-        check(in.read(bytes));
-        records.push_back(CHAROLDTYPE::decode(bytes));
-    }
+    records.reserve(std::max<std::size_t>(bytes.size() / CHAROLDTYPE::SIZE, 1) - 1);
+    for (std::size_t at = CHAROLDTYPE::SIZE; at < bytes.size(); at += CHAROLDTYPE::SIZE)
+        records.push_back(CHAROLDTYPE::decode(bytes.subspan(at).first<CHAROLDTYPE::SIZE>()));
     return records;
 }
 
@@ -53,7 +53,8 @@ std::unique_ptr<tracker::TCHARACTER> makeCharacter(const CHAROLDTYPE& r) {
 }
 
 // The character's new CHARKEY: its profile copied to the end of OUTEXT, or -1.
-std::int16_t copyProfile(MIGRATORSTATE& s, const tracker::TCHARACTER& character, std::ostream& out) {
+std::int16_t copyProfile(MIGRATORSTATE& s, BlockWriter& outExt, const tracker::TCHARACTER& character,
+                         std::ostream& out) {
     if (character.CHARKEY == CHAROLDTYPE::NOPROFILE || !s.ISEXTOPEN) return charfiles::NOPROFILE;
     CHAREXTENDEDTYPE::Bytes profile;
     if (s.INEXT.seek(character.CHARKEY) || s.INEXT.read(profile)) {
@@ -61,10 +62,10 @@ std::int16_t copyProfile(MIGRATORSTATE& s, const tracker::TCHARACTER& character,
         return charfiles::NOPROFILE;
     }
     // CHARKEY is 16 bits: a profile it could not number would be lost to its character.
-    if (s.OUTEXT.position() > std::numeric_limits<std::int16_t>::max())
+    if (outExt.position() > std::numeric_limits<std::int16_t>::max())
         throw TransferFailure("more extended profiles than a character file can number (32768)");
-    check(s.OUTEXT.write(profile));
-    return static_cast<std::int16_t>(s.OUTEXT.position() - 1);
+    check(outExt.append(profile));
+    return static_cast<std::int16_t>(outExt.position() - 1);
 }
 
 }  // namespace
@@ -74,7 +75,8 @@ CHARNEWTYPE CONVERT(const tracker::TCHARACTER& character) { return charfiles::to
 void transferCharacters(MIGRATORSTATE& s, std::ostream& out) {
     auto records = readOldRecords(s.INFILE);
     orderByName(records);
-    check(s.OUTFILE.write(charfiles::headerRecord().encode()));
+    BlockWriter outFile(s.OUTFILE), outExt(s.OUTEXT);
+    check(outFile.append(charfiles::headerRecord().encode()));
 
     // CHARS holds at most MAXCOLLECTIONSIZE characters, and a file may have more, so the
     // ordered characters pass through it in batches that fit.
@@ -84,11 +86,13 @@ void transferCharacters(MIGRATORSTATE& s, std::ostream& out) {
         for (std::size_t i = first; i < last; ++i) s.CHARS.insert(makeCharacter(records[i])).reset();
         s.CHARS.forEach([&](const tracker::TCHARACTER& character) {
             CHARNEWTYPE record = CONVERT(character);
-            record.CHARKEY = copyProfile(s, character, out);
-            check(s.OUTFILE.write(record.encode()));
+            record.CHARKEY = copyProfile(s, outExt, character, out);
+            check(outFile.append(record.encode()));
         });
         s.CHARS.freeAll();
     }
+    check(outFile.flush());
+    check(outExt.flush());
 }
 
 }  // namespace migrate

@@ -134,6 +134,36 @@ TEST(Migrator, TableOfConversions) {
     }
 }
 
+TEST(Migrator, LargeFileKeepsNameOrderAndProfilesThroughout) {
+    // More characters than one list can hold, in reverse name order; the first 700 by
+    // name have the old profiles 256..955 (255 means none), which become 0..699.
+    constexpr int COUNT = 16500, WITHPROFILE = 700, FIRSTKEY = 256;
+    const auto name = [](int i) {
+        std::string digits = std::to_string(i);
+        return "N" + std::string(5 - digits.size(), '0') + digits;
+    };
+    Bytes oldChr = oldRecord("FIRST", 1, 0), newChr = newHeader();
+    for (int i = COUNT - 1; i >= 0; --i) {
+        const Bytes r = oldRecord(name(i), static_cast<unsigned char>(i % 30), i < WITHPROFILE ? FIRSTKEY + i : 255);
+        oldChr.insert(oldChr.end(), r.begin(), r.end());
+    }
+    for (int i = 0; i < COUNT; ++i) {
+        const Bytes r = newRecord(name(i), static_cast<unsigned char>(i % 30), i < WITHPROFILE ? i : -1);
+        newChr.insert(newChr.end(), r.begin(), r.end());
+    }
+    ScratchDir dir;
+    writeFiles(dir.path(), {{"OLD.CHR", oldChr}, {"OLD.EXT", profiles(FIRSTKEY + WITHPROFILE)}});
+    Bytes newExt;
+    for (int i = 0; i < WITHPROFILE; ++i) {
+        const Bytes p = profile(FIRSTKEY + i);
+        newExt.insert(newExt.end(), p.begin(), p.end());
+    }
+    const Outcome run = runIn(dir, {"OLD"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(dir.read("OLD.CHR") == newChr);
+    EXPECT_TRUE(dir.read("OLD.EXT") == newExt);
+}
+
 TEST(Migrator, ALinkToTheOldFileIsRefused) {
     ScratchDir dir;
     writeFiles(dir.path(), STANDARD);
