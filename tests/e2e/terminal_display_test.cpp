@@ -1,5 +1,6 @@
 // The terminal back end in a real terminal (tmux), driven through a small demo program.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "support/tmux_session.h"
 
@@ -132,4 +133,15 @@ TEST(TerminalDisplay, EscEndsTheProgramAndGivesTheScreenBack) {
     t.sendKeys({"Escape"});
     EXPECT_EQ(t.waitForExit(), 0);
     EXPECT_EQ(t.dump().find("Hello"), std::string::npos) << t.dump();
+}
+
+TEST(TerminalDisplay, FatalSignalGivesTheScreenBackBeforeTheProgramDies) {
+    for (int sig : {SIGTERM, SIGSEGV}) {
+        Demo t;
+        const int pid = t.pid();
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(kill(pid, sig), 0);
+        EXPECT_TRUE(t.waitForExit().has_value()) << sig;
+        EXPECT_EQ(t.dump().find("Hello"), std::string::npos) << sig << "\n" << t.dump();
+    }
 }

@@ -230,6 +230,8 @@ std::optional<int> TmuxSession::waitForExit(std::chrono::milliseconds timeout) {
     return status;
 }
 
+int TmuxSession::pid() { return std::atoi(tmux({"display", "-p", "-t", "vorn", "#{pane_pid}"}).c_str()); }
+
 void TmuxSession::resize(int width, int height) {
     tmux({"resize-window", "-t", "vorn", "-x", std::to_string(width), "-y", std::to_string(height)});
     height_ = height;

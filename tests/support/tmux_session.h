@@ -64,6 +64,8 @@ public:
     std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
     void resize(int width, int height);
+    // The process id of the program (tmux runs it through env, which execs it).
+    int pid();
 
 private:
     std::string tmux(std::vector<std::string> args, bool check = true);
