@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <fstream>
+#include <thread>
+
 #include "support/tmux_session.h"
 
 using vorn_test::TmuxSession;
@@ -144,4 +147,32 @@ TEST(TerminalDisplay, FatalSignalGivesTheScreenBackBeforeTheProgramDies) {
         EXPECT_TRUE(t.waitForExit().has_value()) << sig;
         EXPECT_EQ(t.dump().find("Hello"), std::string::npos) << sig << "\n" << t.dump();
     }
+}
+
+namespace {
+
+// True once the process has ended (gone, or a zombie waiting for its parent).
+bool ended(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidField, name, state;
+    return !(stat >> pidField >> name >> state) || state == "Z";
+}
+
+}  // namespace
+
+TEST(TerminalDisplay, ProgramEndsWhenItsTerminalGoesAwayEvenIgnoringHangUp) {
+    TmuxSession t({"/bin/sh", "-c", "trap '' HUP; exec " + kDemo});
+    ASSERT_TRUE(t.waitForText("Hello from the terminal back end")) << t.dump();
+    const int pid = t.pid();
+    ASSERT_GT(pid, 0);
+    t.hangUp();
+    // The lost terminal reads as end of input, which ends the loop with cmQuit; a loop
+    // that kept polling the dead terminal would spin here for ever.
+    bool gone = false;
+    for (int i = 0; i < 150 && !gone; ++i) {
+        gone = ended(pid);
+        if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(gone);
+    if (!gone) kill(pid, SIGKILL);
 }

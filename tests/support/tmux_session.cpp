@@ -232,6 +232,8 @@ std::optional<int> TmuxSession::waitForExit(std::chrono::milliseconds timeout) {
 
 int TmuxSession::pid() { return std::atoi(tmux({"display", "-p", "-t", "vorn", "#{pane_pid}"}).c_str()); }
 
+void TmuxSession::hangUp() { tmux({"kill-session", "-t", "vorn"}, false); }
+
 void TmuxSession::resize(int width, int height) {
     tmux({"resize-window", "-t", "vorn", "-x", std::to_string(width), "-y", std::to_string(height)});
     height_ = height;

@@ -66,6 +66,8 @@ public:
     void resize(int width, int height);
     // The process id of the program (tmux runs it through env, which execs it).
     int pid();
+    // Closes the terminal under the program, as when its window is closed.
+    void hangUp();
 
 private:
     std::string tmux(std::vector<std::string> args, bool check = true);
