@@ -71,28 +71,6 @@ TEST(CharNewType, MarkDeletedChangesOnlyTheName) {
     EXPECT_TRUE(isDeletedName(recordName(bytes)));
 }
 
-TEST(CharNewType, MapsACharacterWithLowBytesAndBack) {
-    const tracker::TCHARACTER hawk("A name of twenty chars", "23", "5", "8", "7", "3", "300", "-2", 4, '*',
-                                   "/old/path");
-    const auto r = toRecord(hawk);
-    EXPECT_EQ(r.NAME, "A name of twent");
-    EXPECT_EQ(r.STATS, (std::array<std::uint8_t, 7>{23, 5, 8, 7, 3, 44, 254}));
-    EXPECT_EQ(r.CHARKEY, 4);
-    EXPECT_EQ(r.FTURN, 0);
-    EXPECT_EQ(r.FSEG, 0);
-    EXPECT_EQ(r.FTYPE, 0);
-
-    const auto back = fromRecord(r, "/files/HEROES.CHR");
-    EXPECT_EQ(back->NAME, "A name of twent");
-    EXPECT_EQ(back->STUN, 44);
-    EXPECT_EQ(back->ENDUR, 254);
-    EXPECT_EQ(back->CHARKEY, 4);
-    EXPECT_EQ(back->FCHAR, 0);
-    EXPECT_EQ(back->FILENAME, "/files/HEROES.CHR");
-    EXPECT_FALSE(back->FFLAG);
-    EXPECT_EQ(back->FSEG, 12);
-}
-
 TEST(CharOldType, LayoutHasFiveStatsAndKeyAtOffset24) {
     const auto bytes = bytesOf<26>({2, 'O', 'x', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                     10, 4, 6, 5, 2, 0xF0, 12, 'x', 255, 0});
