@@ -1,0 +1,186 @@
+#include "platform/tv/helpfile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/tv/helpsource.h"
+#include "support/scratch_dir.h"
+
+using tv::HelpCrossRef;
+using tv::HelpFile;
+using tv::HelpTopic;
+
+namespace {
+
+const char* const smallSource =
+    "; the tracker's help, in brief\n"
+    ".topic GENERAL = 0 Using help\n"
+    "\n"
+    "Press {F1:GENERAL} anywhere. See {Reset:RESET} and\n"
+    "{the segment window:SEGMENT}.\n"
+    "\n"
+    "\n"
+    ".topic RESET = 14 Options | Reset\r\n"
+    "F10 goes back to segment 12 of turn 0; {{braces}} stay.\r\n"
+    "\tIndented {Help: keys:GENERAL} ≡ ║\r\n"
+    ".topic SEGMENT = 300\n"
+    "Shows the segment. {Reset:RESET}\n";
+
+std::vector<HelpTopic> compiled(const std::string& source) {
+    const tv::HelpCompileResult r = tv::compileHelpSource(source);
+    EXPECT_TRUE(r.ok()) << (r.errors.empty() ? "" : tv::formatDiagnostic("src", r.errors.front()));
+    return r.topics;
+}
+
+std::vector<std::string> errorsOf(const std::string& source) {
+    std::vector<std::string> out;
+    for (const auto& d : tv::compileHelpSource(source).errors) out.push_back(tv::formatDiagnostic("h.txt", d));
+    return out;
+}
+
+HelpFile parsed(const std::vector<std::uint8_t>& bytes) {
+    tv::HelpFileResult r = HelpFile::parse(bytes);
+    EXPECT_TRUE(r.file.has_value()) << r.error;
+    return std::move(r.file).value();
+}
+
+// Puts the right checksum into a file changed on purpose, so the reader must find the
+// fault itself.
+void reseal(std::vector<std::uint8_t>& bytes) {
+    const std::uint32_t crc = tv::helpFileChecksum(bytes);
+    for (int i = 0; i < 4; ++i) bytes[tv::helpformat::checksumOffset + i] = static_cast<std::uint8_t>(crc >> (8 * i));
+}
+
+}  // namespace
+
+TEST(HelpSource, CompilesTopicsLinesAndCrossReferences) {
+    const std::vector<HelpTopic> topics = compiled(smallSource);
+    ASSERT_EQ(topics.size(), 3u);
+
+    EXPECT_EQ(topics[0].context, 0);
+    EXPECT_EQ(topics[0].title, "Using help");
+    EXPECT_EQ(topics[0].lines, (std::vector<std::string>{"Press F1 anywhere. See Reset and", "the segment window."}));
+    EXPECT_EQ(topics[0].links, (std::vector<HelpCrossRef>{{0, 6, 2, 0}, {0, 23, 5, 14}, {1, 0, 18, 300}}));
+
+    EXPECT_EQ(topics[1].title, "Options | Reset");
+    EXPECT_EQ(topics[1].lines[0], "F10 goes back to segment 12 of turn 0; {braces}} stay.");
+    // Tabs reach the next multiple of 8; the link text may hold a colon; UTF-8 becomes
+    // the PC character set.
+    EXPECT_EQ(topics[1].lines[1], "        Indented Help: keys \xF0 \xBA");
+    EXPECT_EQ(topics[1].links, (std::vector<HelpCrossRef>{{1, 17, 10, 0}}));
+
+    EXPECT_EQ(topics[2].title, "SEGMENT");  // no title: the name
+    EXPECT_EQ(topics[2].links, (std::vector<HelpCrossRef>{{0, 19, 5, 14}}));
+}
+
+TEST(HelpSource, FaultsAreReportedWithTheirLines) {
+    const std::string source =
+        "stray text\n"                           // 1
+        ".topic A = 1\n"                        // 2
+        "see {B:NOWHERE} and {C:A}\n"           // 3
+        ".topic A = 2\n"                        // 4: name again
+        ".topic B = 1\n"                        // 5: number again
+        "{unclosed:A\n"                         // 6
+        "{no target}\n"                         // 7
+        "{:A}\n"                                // 8
+        "{x:two words}\n"                       // 9
+        ".topic = 3\n"                          // 10
+        ".topic C = 70000\n"                    // 11
+        ".topic D = 4x\n"                       // 12
+        "bell \a and €\n"                       // 13
+        "bad \xC3 byte\n"                       // 14
+        + std::string(77, 'w') + "\n";          // 15
+    EXPECT_EQ(errorsOf(source), (std::vector<std::string>{
+        "h.txt:1: text before the first .topic line",
+        "h.txt:3: cross-reference to unknown topic NOWHERE",
+        "h.txt:4: topic name A is already used",
+        "h.txt:5: context number 1 is already used by topic A",
+        "h.txt:6: cross-reference without its closing '}'",
+        "h.txt:7: cross-reference without \":TOPIC\" before '}'",
+        "h.txt:8: cross-reference with no text to show",
+        "h.txt:9: cross-reference to \"two words\", which is not a topic name",
+        "h.txt:10: expected \".topic NAME = NUMBER [title]\"",
+        "h.txt:11: context number 70000 is above 65535",
+        "h.txt:12: expected \".topic NAME = NUMBER [title]\"",
+        "h.txt:13: character U+0007 has no form in the PC character set",
+        "h.txt:14: text that is not UTF-8",
+        "h.txt:15: line is 77 columns wide; at most 76 fit",
+    }));
+    EXPECT_EQ(errorsOf(""), (std::vector<std::string>{
+        "h.txt:1: no topics: a help source needs at least one \".topic NAME = NUMBER\" line"}));
+    EXPECT_TRUE(errorsOf(".topic A = 1\n" + std::string(76, 'w') + "\n").empty());
+}
+
+TEST(HelpFile, CompiledFileReadsBack) {
+    testing_support::ScratchDir dir;
+    const std::vector<HelpTopic> topics = compiled(smallSource);
+    const std::vector<std::uint8_t> bytes = tv::encodeHelpFile(topics);
+    dir.write("VORN2HLP.HLP", bytes);
+
+    tv::HelpFileResult r = HelpFile::open(dir.file("VORN2HLP.HLP"));
+    ASSERT_TRUE(r.file.has_value()) << r.error;
+    EXPECT_EQ(r.file->topics(), topics);
+    EXPECT_EQ(r.file->topic(14).title, "Options | Reset");
+    EXPECT_EQ(r.file->topic(300), topics[2]);
+    EXPECT_EQ(r.file->topic(7), topics[0]);  // unknown: the general topic
+
+    const HelpFile withoutGeneral = parsed(tv::encodeHelpFile({HelpTopic{14, "Reset", {"F10 resets."}, {}}}));
+    EXPECT_FALSE(withoutGeneral.has(0));
+    EXPECT_EQ(withoutGeneral.topic(7).title, "No help");
+    EXPECT_FALSE(withoutGeneral.topic(7).lines.empty());
+
+    EXPECT_FALSE(HelpFile::open(dir.file("MISSING.HLP")).file.has_value());
+}
+
+TEST(HelpFile, DamagedFilesAreRefused) {
+    const std::vector<std::uint8_t> good = tv::encodeHelpFile(compiled(smallSource));
+    ASSERT_TRUE(HelpFile::parse(good).file.has_value());
+
+    // Every truncation, and a flipped bit anywhere, is refused rather than misread.
+    for (std::size_t n = 0; n < good.size(); ++n) {
+        const std::vector<std::uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
+        EXPECT_FALSE(HelpFile::parse(cut).file.has_value()) << "cut to " << n;
+    }
+    for (std::size_t i = 0; i < good.size(); ++i) {
+        std::vector<std::uint8_t> bad = good;
+        bad[i] ^= 0x10;
+        EXPECT_FALSE(HelpFile::parse(bad).file.has_value()) << "byte " << i;
+    }
+    std::vector<std::uint8_t> longer = good;
+    longer.push_back(0);
+    EXPECT_FALSE(HelpFile::parse(longer).file.has_value());
+}
+
+TEST(HelpFile, WellSealedButInconsistentFilesAreRefused) {
+    // Faults a checksum cannot catch, because the writer itself made them.
+    HelpTopic a{5, "A", {"short"}, {{0, 2, 9, 5}}};    // link beyond the line
+    HelpTopic b{6, "B", {"text"}, {{3, 0, 1, 6}}};     // link below the last line
+    HelpTopic c{7, "C", {"text"}, {{0, 0, 4, 99}}};    // link to no topic
+    HelpTopic d{8, "D", {"text"}, {{0, 1, 0, 8}}};     // empty link
+    for (const HelpTopic& t : {a, b, c, d}) {
+        const tv::HelpFileResult r = HelpFile::parse(tv::encodeHelpFile({t}));
+        EXPECT_FALSE(r.file.has_value()) << t.title;
+        EXPECT_NE(r.error.find("damaged"), std::string::npos) << r.error;
+    }
+
+    const std::vector<std::uint8_t> two = tv::encodeHelpFile({HelpTopic{5, "A", {}, {}}, HelpTopic{6, "B", {}, {}}});
+    const std::size_t secondEntry = tv::helpformat::headerSize + tv::helpformat::indexEntrySize;
+    const struct { std::size_t at; std::uint8_t value; const char* why; } faults[] = {
+        {secondEntry, 5, "index out of order"},                  // context 5 twice
+        {secondEntry, 7, "topic does not match its index entry"},
+        {secondEntry + 2, 0xF0, "topic outside the file"},       // offset beyond the end
+        {6, 9, "index runs past the end"},                       // topic count
+    };
+    for (const auto& f : faults) {
+        std::vector<std::uint8_t> bad = two;
+        bad[f.at] = f.value;
+        reseal(bad);
+        const tv::HelpFileResult r = HelpFile::parse(bad);
+        EXPECT_FALSE(r.file.has_value());
+        EXPECT_NE(r.error.find(f.why), std::string::npos) << r.error;
+    }
+}
