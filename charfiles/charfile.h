@@ -18,6 +18,9 @@
 
 namespace charfiles {
 
+// What the tracker shows for ReadResult::obsolete.
+inline constexpr std::string_view OBSOLETEMESSAGE = "Obsolete File Format.";
+
 enum class ReadResult {
     opened,      // the file is current and its characters are in the roster
     cannotOpen,  // no such file (or not readable): the caller may offer to create it

@@ -73,7 +73,7 @@ TEST(Migrator, TableOfConversions) {
     const Bytes duplicates =
         join({oldRecord("FIRST", 1, 0), oldRecord("Ann", 12, 3), oldRecord("Ann", 20, 7), oldRecord("Ann", 30, 255)});
     const Bytes badKeys =
-        join({oldRecord("FIRST", 1, 0), oldRecord("Dee", 5, -2), oldRecord("Cat", 9, 8), oldRecord("Ann", 12, 3)});
+        join({oldRecord("FIRST", 1, 0), oldRecord("Dee\x1b[2J", 5, -2), oldRecord("Cat", 9, 8), oldRecord("Ann", 12, 3)});
     const Bytes emptyName = join({oldRecord("FIRST", 1, 0), oldRecord("Ann", 12, 3), oldRecord("", 8, 255)});
     const Bytes ragged = join({OLDCHR, Bytes(5, 0)});
 
@@ -97,10 +97,10 @@ TEST(Migrator, TableOfConversions) {
          "Version 2.0 Character File.\n", false, {{"OLD.CHR", NEWCHR}, {"OLD.EXT", NEWEXT}}},
         {"duplicates: the first read survives with its profile", {{"OLD.CHR", duplicates}, {"OLD.EXT", profiles(8)}},
          {"OLD"}, "", 0, "", false, {{"OLD.CHR", join({newHeader(), newRecord("Ann", 12, 0)})}, {"OLD.EXT", profile(3)}}},
-        {"profile numbers beyond the old .EXT or below 0", {{"OLD.CHR", badKeys}, {"OLD.EXT", profiles(8)}},
-         {"OLD", "NEW"}, "", 0, "Error in transfering Ext Prof ofCat\nError in transfering Ext Prof ofDee\n", false,
+        {"profile numbers beyond the old .EXT or below 0; control bytes of a name not written raw", {{"OLD.CHR", badKeys}, {"OLD.EXT", profiles(8)}},
+         {"OLD", "NEW"}, "", 0, "Error in transfering Ext Prof ofCat\nError in transfering Ext Prof ofDee?[2J\n", false,
          {{"OLD.CHR", badKeys}, {"OLD.EXT", profiles(8)},
-          {"NEW.CHR", join({newHeader(), newRecord("Ann", 12, 0), newRecord("Cat", 9, -1), newRecord("Dee", 5, -1)})},
+          {"NEW.CHR", join({newHeader(), newRecord("Ann", 12, 0), newRecord("Cat", 9, -1), newRecord("Dee\x1b[2J", 5, -1)})},
           {"NEW.EXT", profile(3)}}},
         {"empty name", {{"OLD.CHR", emptyName}, {"OLD.EXT", profiles(8)}}, {"OLD"}, "", 0, "", false,
          {{"OLD.CHR", join({newHeader(), newRecord("", 8, -1), newRecord("Ann", 12, 0)})}, {"OLD.EXT", profile(3)}}},
