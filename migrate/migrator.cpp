@@ -64,13 +64,18 @@ void closeAll(MIGRATORSTATE& s) {
     if (auto error = s.OUTEXT.close()) throw TransferFailure(error.message);
 }
 
-// After a failure: the incomplete outputs go, the old files were never touched.
-int abandon(MIGRATORSTATE& s, Console& console, const std::string& why) {
+std::string stopped(const MIGRATORSTATE& s, const std::string& why) {
+    return "Conversion stopped: " + why + ". " + s.FILENAMEIN + " and its profiles are unchanged.";
+}
+
+// After a failure: the incomplete outputs this run created go (a file it could not
+// create is not its own to delete); the old files were never touched.
+int abandon(MIGRATORSTATE& s, Console& console, const std::string& why, bool extCreated) {
     s.OUTFILE.close();
     s.OUTEXT.close();
     dos::deleteFile(s.FILENAMEOUT);
-    dos::deleteFile(s.FILEEXTOUT);
-    return refuse(console, "Conversion stopped: " + why + ". " + s.FILENAMEIN + " and its profiles are unchanged.");
+    if (extCreated) dos::deleteFile(s.FILEEXTOUT);
+    return refuse(console, stopped(s, why));
 }
 
 // Step 10: the new files take the old ones' places. rename() replaces its target in one
@@ -89,15 +94,15 @@ int replaceOldFiles(const MIGRATORSTATE& s, const std::string& oldChr, Console& 
 int convert(MIGRATORSTATE& s, Console& console) {
     if (auto stop = checkInput(s, console)) return *stop;
     const std::string oldChr = s.INFILE.path();
-    if (auto error = s.OUTFILE.create(s.FILENAMEOUT)) return refuse(console, error.message);
+    if (auto error = s.OUTFILE.create(s.FILENAMEOUT)) return refuse(console, stopped(s, error.message));
     // Declining leaves the new character file as created: empty.
     if (!openOldProfiles(s, console)) return EXITSTOPPED;
+    if (auto error = s.OUTEXT.create(s.FILEEXTOUT)) return abandon(s, console, error.message, false);
     try {
-        if (auto error = s.OUTEXT.create(s.FILEEXTOUT)) throw TransferFailure(error.message);
         transferCharacters(s, console.out);
         closeAll(s);
     } catch (const TransferFailure& failure) {
-        return abandon(s, console, failure.what());
+        return abandon(s, console, failure.what(), true);
     }
     return s.INPLACE ? replaceOldFiles(s, oldChr, console) : EXITCONVERTED;
 }
