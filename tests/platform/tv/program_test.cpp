@@ -13,27 +13,6 @@ namespace {
 
 constexpr Command cmNew = 200, cmEdit = 203, cmSend = 244, cmAlways = 3013;
 
-// Remembers every command that reaches the program unhandled.
-class CommandLog : public TProgram {
-public:
-    using TProgram::TProgram;
-    void handleEvent(TEvent& e) override {
-        TProgram::handleEvent(e);
-        if (e.what == evCommand) {
-            commands.push_back(e.message.command);
-            clearEvent(e);
-        }
-    }
-    void idle() override {
-        TProgram::idle();
-        ++idles;
-    }
-    void outOfMemory() override { ++lowMemoryReports; }
-    std::vector<Command> commands;
-    int idles = 0;
-    int lowMemoryReports = 0;
-};
-
 TProgInit trackerLikeInit() {
     TProgInit init;
     init.createStatusLine = [](TRect r) {
@@ -50,18 +29,13 @@ TProgInit trackerLikeInit() {
 }
 
 struct ProgramFixture : ::testing::Test {
-    ProgramFixture() : program(display, trackerLikeInit()) {}
-    // Runs the loop over the queued input and a final quit.
-    void runQueued() {
-        display.push(TEvent::command(cmQuit));
-        program.execute();
-    }
-    std::string row(int y) {
-        program.flushScreen();
-        return display.row(y);
-    }
-    THeadlessDisplay display;
-    CommandLog program;
+    ProgramFixture() : app(trackerLikeInit()) {}
+    void runQueued() { app.runToQuit(); }
+    std::string row(int y) { return app.row(y); }
+
+    tvtest::App app;
+    THeadlessDisplay& display = app.display;
+    tvtest::TestProgram& program = app.program;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // A program on the headless display, for the view-layer tests.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/tv/headless_display.h"
 #include "platform/tv/program.h"
@@ -29,6 +30,34 @@ private:
     std::string* log_;
 };
 
+// A program that keeps every command reaching it unhandled, counts its idle passes and
+// low-memory reports, and notes the help context each time it hands out an event.
+class TestProgram : public tv::TProgram {
+public:
+    using TProgram::TProgram;
+    void handleEvent(tv::TEvent& e) override {
+        TProgram::handleEvent(e);
+        if (e.what == tv::evCommand) {
+            commands.push_back(e.message.command);
+            clearEvent(e);
+        }
+    }
+    void getEvent(tv::TEvent& e) override {
+        TProgram::getEvent(e);
+        helpContexts.push_back(getHelpCtx());
+    }
+    void idle() override {
+        TProgram::idle();
+        ++idles;
+    }
+    void outOfMemory() override { ++lowMemoryReports; }
+
+    std::vector<tv::Command> commands;
+    std::vector<std::uint16_t> helpContexts;
+    int idles = 0;
+    int lowMemoryReports = 0;
+};
+
 struct App {
     explicit App(const tv::TProgInit& init = {}, int w = 80, int h = 25)
         : display(w, h), program(display, init) {}
@@ -46,7 +75,7 @@ struct App {
     }
 
     tv::THeadlessDisplay display;
-    tv::TProgram program;
+    TestProgram program;
 };
 
 }  // namespace tvtest
