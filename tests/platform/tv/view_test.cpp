@@ -132,3 +132,55 @@ TEST(Clipping, ViewsBelowShowOnlyWhereExposedAndShadowsDarkenWhatIsBeneath) {
     EXPECT_EQ(app.row(23).substr(75), "wwwww");
     EXPECT_EQ(app.row(24).find('w'), std::string::npos);  // the status line row is not the desktop's
 }
+
+namespace {
+
+class Typing : public TView {
+public:
+    explicit Typing(const TRect& r) : TView(r) {
+        options |= ofSelectable;
+        showCursor();
+    }
+};
+
+}  // namespace
+
+TEST(Cursor, TheFocusedViewShowsItsCursorUnlessSomethingCoversIt) {
+    tvtest::App app;
+    auto* w = app.program.insertWindow(std::make_unique<TWindow>(TRect(0, 0, 30, 6), "A", 1));
+    auto* field = w->insert(std::make_unique<Typing>(TRect(1, 1, 20, 2)));
+    field->select();
+    field->setCursor(4, 0);
+    app.flush();
+    EXPECT_TRUE(app.display.cursorVisible());
+    EXPECT_EQ(app.display.cursor(), (TPoint{5, 2}));  // window (0,1) + frame + 4
+
+    // Another window over the cursor cell hides it; the focus stays where it was.
+    auto* cover = app.program.deskTop->insertBefore(
+        std::make_unique<TWindow>(TRect(3, 0, 10, 3), "", 2), w);
+    app.program.deskTop->setCurrent(w, SelectMode::normalSelect);
+    EXPECT_TRUE(field->getState(sfFocused));
+    app.flush();
+    EXPECT_FALSE(app.display.cursorVisible());
+    cover->hide();
+    app.flush();
+    EXPECT_TRUE(app.display.cursorVisible());
+    field->hideCursor();
+    app.flush();
+    EXPECT_FALSE(app.display.cursorVisible());
+}
+
+TEST(AltKeys, LettersAndDigitsMapToTheirAltCodesAndBack) {
+    struct Case {
+        char c;
+        KeyCode code;
+    };
+    for (Case k : {Case{'Q', kbAltQ}, {'q', kbAltQ}, {'M', kbAltM}, {'L', kbAltL}, {'Z', kbAltZ},
+                   {'1', kbAlt1}, {'9', kbAlt9}, {'0', kbAlt0}, {'\xF0', kbAltSpace}}) {
+        EXPECT_EQ(altCodeOf(k.c), k.code) << k.c;
+        EXPECT_EQ(altCharOf(k.code), k.c >= 'a' ? k.c - 32 : k.c) << k.c;
+    }
+    for (char c : {'-', ' ', '\0', '\x80'}) EXPECT_EQ(altCodeOf(c), kbNoKey) << int(c);
+    for (KeyCode k : std::initializer_list<KeyCode>{kbF1, kbEsc, 0x1E61 /* a */, kbCtrlA, 0x1A00})
+        EXPECT_EQ(altCharOf(k), 0) << k;
+}
