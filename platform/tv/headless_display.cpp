@@ -13,6 +13,12 @@ const TCell outside{' ', 0};
 THeadlessDisplay::THeadlessDisplay(int width, int height)
     : width_(width), height_(height), cells_(static_cast<std::size_t>(width) * height) {}
 
+void THeadlessDisplay::resize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    cells_.assign(static_cast<std::size_t>(width) * height, TCell{});
+}
+
 void THeadlessDisplay::flush(TScreenBuffer& screen) {
     for (int y = 0; y < height_ && y < screen.height(); ++y) {
         if (!screen.rowDirty(y)) continue;

@@ -47,6 +47,8 @@ public:
     void pushClick(TPoint where);
     std::size_t pending() const;
     void setStarvationLimit(int limit) { starvationLimit_ = limit; }
+    // The terminal changed size; the program follows at its next wait.
+    void resize(int width, int height);
 
     // The last flushed screen.
     std::string row(int y) const;

@@ -263,3 +263,19 @@ TEST_F(ProgramFixture, SuspendAndResumeHandTheDisplayOverAndRedrawEverything) {
     for (int y = 0; y < 25; ++y) EXPECT_TRUE(program.screenBuffer().rowDirty(y));
     EXPECT_EQ(row(12)[5], '\xB0');
 }
+
+TEST_F(ProgramFixture, TheScreenPartsFollowTheTerminalsSize) {
+    auto* w = program.insertWindow(std::make_unique<TWindow>(TRect(0, 0, 30, 10), "W", 1));
+    for (TPoint s : {TPoint{100, 30}, TPoint{12, 3}, TPoint{80, 25}}) {
+        display.resize(s.x, s.y);
+        TEvent e;
+        program.getEvent(e);
+        EXPECT_EQ(program.size, s);
+        EXPECT_EQ(program.statusLine->getBounds(), TRect(0, s.y - 1, s.x, s.y));
+        EXPECT_EQ(program.deskTop->getBounds(), TRect(0, 1, s.x, s.y - 1));
+        EXPECT_EQ(display.row(s.y - 1).substr(0, 9), std::string(" F1 Help ").substr(0, std::min(9, s.x)));
+    }
+    // The window followed by its grow mode and stays the active one.
+    EXPECT_EQ(program.deskTop->current, w);
+    EXPECT_TRUE(w->getState(sfActive));
+}
