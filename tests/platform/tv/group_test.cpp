@@ -148,3 +148,34 @@ TEST(GroupData, ChildrenFillTheRecordInInsertionOrder) {
     EXPECT_THROW(g.setDataRecord({std::uint16_t{1}, std::uint16_t{2}}), std::invalid_argument);
     EXPECT_THROW(g.setDataRecord({std::string("A")}), std::invalid_argument);
 }
+
+namespace {
+
+class CountingView : public TView {
+public:
+    using TView::TView;
+    void draw() override {
+        ++draws;
+        TView::draw();
+    }
+    int draws = 0;
+};
+
+}  // namespace
+
+TEST(GroupLock, DrawsWhileLockedWaitForTheLastUnlockAndHappenOnce) {
+    tvtest::App app;
+    TDeskTop* desk = app.program.deskTop;
+    auto* v = desk->insert(std::make_unique<CountingView>(TRect(0, 0, 4, 1)));
+    v->draws = 0;
+    desk->lock();
+    desk->lock();
+    v->drawView();
+    v->drawView();
+    desk->unlock();
+    EXPECT_EQ(v->draws, 0);
+    desk->unlock();
+    EXPECT_EQ(v->draws, 1);
+    desk->unlock();  // one unlock too many does no harm
+    EXPECT_EQ(v->draws, 1);
+}
