@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -183,4 +185,79 @@ TEST(HelpFile, WellSealedButInconsistentFilesAreRefused) {
         EXPECT_FALSE(r.file.has_value());
         EXPECT_NE(r.error.find(f.why), std::string::npos) << r.error;
     }
+}
+
+namespace {
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const std::string trackerHelpSource = std::string(VORN_SOURCE_DIR) + "/tracker/help/vorn2hlp.txt";
+const std::string helpCompiler = std::string(VORN_BIN_DIR) + "/helpc";
+
+}  // namespace
+
+TEST(TrackerHelp, EveryMenuContextHasItsOwnTopic) {
+    // The help contexts of the tracker's menu bar (submenus and entries), the general
+    // topic 0 and the calculator's context 1.
+    const std::vector<tv::HelpContext> menuContexts = {
+        0, 1,
+        2, 3, 4, 5, 6, 7,                          // ≡ menu
+        8, 9, 10, 11, 12,                          // File
+        21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,  // Characters
+        32, 33, 34, 35,                            // Group
+        36, 37, 38, 39, 40,                        // Link
+        13, 14, 15, 16, 17, 18, 19,                // Options
+        41, 43, 42,                                // Help
+    };
+    const tv::HelpCompileResult compiledHelp = tv::compileHelpSource(readText(trackerHelpSource));
+    for (const auto& d : compiledHelp.errors) ADD_FAILURE() << tv::formatDiagnostic(trackerHelpSource, d);
+    const HelpFile help = parsed(tv::encodeHelpFile(compiledHelp.topics));
+
+    std::set<std::string> titles;
+    for (tv::HelpContext c : menuContexts) {
+        ASSERT_TRUE(help.has(c)) << "no topic for help context " << c;
+        const HelpTopic& t = help.topic(c);
+        EXPECT_EQ(t.context, c);
+        EXPECT_TRUE(titles.insert(t.title).second) << "context " << c << " repeats the title " << t.title;
+        EXPECT_GE(t.lines.size(), 3u) << "context " << c << " says next to nothing";
+    }
+    // Every topic leads on to others, and none is left out of reach.
+    std::set<tv::HelpContext> reached = {0};
+    for (const HelpTopic& t : help.topics()) {
+        EXPECT_FALSE(t.links.empty()) << t.title << " has no cross-references";
+        for (const HelpCrossRef& r : t.links) reached.insert(r.target);
+    }
+    for (const HelpTopic& t : help.topics()) EXPECT_TRUE(reached.count(t.context)) << t.title << " is never referred to";
+}
+
+TEST(TrackerHelp, BuildPutsTheCompiledFileBesideThePrograms) {
+    const std::string built = std::string(VORN_BIN_DIR) + "/VORN2HLP.HLP";
+    if (!std::ifstream(built)) GTEST_SKIP() << built << " is made by the default build target";
+    const tv::HelpCompileResult fresh = tv::compileHelpSource(readText(trackerHelpSource));
+    const std::vector<std::uint8_t> expected = tv::encodeHelpFile(fresh.topics);
+    const std::string onDisk = readText(built);
+    EXPECT_EQ(std::vector<std::uint8_t>(onDisk.begin(), onDisk.end()), expected) << "stale help file";
+}
+
+TEST(TrackerHelp, CompilerReportsFaultsAndWritesNothing) {
+    if (!std::ifstream(helpCompiler)) GTEST_SKIP() << helpCompiler << " is made by the default build target";
+    testing_support::ScratchDir dir;
+    const std::string bad = ".topic A = 1\nsee {B:MISSING}\n.topic A = 2\n";
+    dir.write("bad.txt", std::vector<unsigned char>(bad.begin(), bad.end()));
+    const std::string command = helpCompiler + " " + dir.file("bad.txt") + " " + dir.file("OUT.HLP") + " 2>" +
+                                dir.file("errors.txt");
+    EXPECT_NE(std::system(command.c_str()), 0);
+    const std::string errors = readText(dir.file("errors.txt"));
+    EXPECT_NE(errors.find(dir.file("bad.txt") + ":2: cross-reference to unknown topic MISSING"), std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find(dir.file("bad.txt") + ":3: topic name A is already used"), std::string::npos) << errors;
+    EXPECT_FALSE(std::ifstream(dir.file("OUT.HLP")));
+
+    const std::string good = ".topic A = 1\nsee {A:A}\n";
+    dir.write("good.txt", std::vector<unsigned char>(good.begin(), good.end()));
+    ASSERT_EQ(std::system((helpCompiler + " " + dir.file("good.txt") + " " + dir.file("OUT.HLP")).c_str()), 0);
+    EXPECT_TRUE(HelpFile::open(dir.file("OUT.HLP")).file.has_value());
 }
