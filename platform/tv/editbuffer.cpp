@@ -192,23 +192,14 @@ void EditBuffer::insertText(std::string_view text) {
 
 void EditBuffer::newLine() { insertText("\n"); }
 
+// Both select the byte (or line end) beside the cursor and delete it as a selection.
 void EditBuffer::backspace() {
-    if (hasSelection()) return deleteSelection();
-    if (cursor_ == EditPos{}) return moveTo(cursor_, false);
-    const EditPos from = cursor_;
-    moveLeft(false);
-    anchor_ = from;
-    selecting_ = true;
+    if (!hasSelection()) moveLeft(true);
     deleteSelection();
 }
 
 void EditBuffer::deleteChar() {
-    if (hasSelection()) return deleteSelection();
-    if (cursor_ == endOfText()) return moveTo(cursor_, false);
-    const EditPos from = cursor_;
-    moveRight(false);
-    anchor_ = from;
-    selecting_ = true;
+    if (!hasSelection()) moveRight(true);
     deleteSelection();
 }
 
