@@ -1,36 +1,22 @@
 #pragma once
-// A program on the headless back end for running dialogs through queued keys.
+// Running a dialog modally in the headless test program.
 #include <memory>
-#include <string>
 
-#include "platform/tv/headless_display.h"
-#include "platform/tv/program.h"
+#include "tv_fixture.h"
 
-namespace tv_test {
+namespace tvtest {
 
-struct DialogHarness {
-    tv::THeadlessDisplay display;
-    tv::TProgram app{display};
+// Stands for "the dialog was still waiting when the queued input ran out".
+constexpr tv::Command starved = 0xFFFF;
 
-    DialogHarness() { app.redraw(); }
-
-    // Stands for "the dialog was still waiting when the queued input ran out".
-    static constexpr tv::Command starved = 0xFFFF;
-
-    // Runs dialog modally on the desktop with rec (loaded first, read back unless
-    // cancelled) and returns the command that ended it.
-    tv::Command run(std::unique_ptr<tv::TView> dialog, tv::TDataRecord& rec) {
-        try {
-            return app.executeDialog(std::move(dialog), &rec);
-        } catch (const tv::THeadlessStarved&) {
-            return starved;
-        }
+// Runs dialog on the desktop with rec (loaded first, read back unless cancelled) and
+// returns the command that ended it, or starved.
+inline tv::Command runDialog(App& app, std::unique_ptr<tv::TView> dialog, tv::TDataRecord& rec) {
+    try {
+        return app.program.executeDialog(std::move(dialog), &rec);
+    } catch (const tv::THeadlessStarved&) {
+        return starved;
     }
-    // The screen row as text, flushed first.
-    std::string row(int y) {
-        app.flushScreen();
-        return display.row(y);
-    }
-};
+}
 
-}  // namespace tv_test
+}  // namespace tvtest

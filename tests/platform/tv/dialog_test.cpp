@@ -47,7 +47,7 @@ TDataRecord startRecord() {
 }
 
 TEST(Dialog, ModalRunReturnsItsDataRecord) {
-    tv_test::DialogHarness h;
+    tvtest::App h;
     Controls c;
     TDataRecord rec = startRecord();
     // Typing replaces the selected text; Tab reaches the check boxes, Space toggles the
@@ -60,18 +60,18 @@ TEST(Dialog, ModalRunReturnsItsDataRecord) {
     h.display.pushKey(kbTab);
     h.display.pushKey(kbDown);
     h.display.pushKey(kbEnter);
-    EXPECT_EQ(h.run(makeDialog(c), rec), cmOK);
+    EXPECT_EQ(tvtest::runDialog(h, makeDialog(c), rec), cmOK);
     const TDataRecord expected = {std::string("Hero"), std::uint16_t{0x0007}, std::uint16_t{1}};
     EXPECT_EQ(rec, expected);
 }
 
 TEST(Dialog, EscCancelsAndLeavesTheRecordAlone) {
-    tv_test::DialogHarness h;
+    tvtest::App h;
     Controls c;
     TDataRecord rec = startRecord();
     h.display.pushText("Changed");
     h.display.pushKey(kbEsc);
-    EXPECT_EQ(h.run(makeDialog(c), rec), cmCancel);
+    EXPECT_EQ(tvtest::runDialog(h, makeDialog(c), rec), cmCancel);
     EXPECT_EQ(rec, startRecord());
 }
 
@@ -95,21 +95,21 @@ TEST(Dialog, HotKeysPressButtonsAndFocusControls) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        tv_test::DialogHarness h;
+        tvtest::App h;
         Controls c;
         TDataRecord rec = startRecord();
         for (KeyCode key : k.keys) h.display.pushKey(key);
-        ASSERT_EQ(h.run(makeDialog(c), rec), k.result);
+        ASSERT_EQ(tvtest::runDialog(h, makeDialog(c), rec), k.result);
         EXPECT_EQ(std::get<std::string>(rec[0]), k.name);
         EXPECT_EQ(std::get<std::uint16_t>(rec[1]), k.boxes);
     }
 }
 
 TEST(Dialog, FocusedButtonTakesOverTheDefault) {
-    tv_test::DialogHarness h;
+    tvtest::App h;
     Controls c;
     auto d = makeDialog(c);
-    TDialog* dialog = h.app.deskTop->insert(std::move(d));
+    TDialog* dialog = h.program.deskTop->insert(std::move(d));
     EXPECT_TRUE(c.ok->amDefault);
     c.remove->focus();
     EXPECT_TRUE(c.remove->amDefault);
@@ -117,21 +117,21 @@ TEST(Dialog, FocusedButtonTakesOverTheDefault) {
     c.name->focus();
     EXPECT_TRUE(c.ok->amDefault);
     EXPECT_FALSE(c.remove->amDefault);
-    h.app.deskTop->destroy(dialog);
+    h.program.deskTop->destroy(dialog);
 }
 
 TEST(Dialog, ButtonOfADisabledCommandIgnoresItsKeys) {
-    tv_test::DialogHarness h;
-    h.app.disableCommand(cmRemoveButton);
+    tvtest::App h;
+    h.program.disableCommand(cmRemoveButton);
     Controls c;
     TDataRecord rec = startRecord();
     h.display.pushKey(kbAltR);
     h.display.pushKey(kbEsc);
-    EXPECT_EQ(h.run(makeDialog(c), rec), cmCancel);
+    EXPECT_EQ(tvtest::runDialog(h, makeDialog(c), rec), cmCancel);
 }
 
 TEST(Dialog, ClickOnAButtonPressesItOnRelease) {
-    tv_test::DialogHarness h;
+    tvtest::App h;
     Controls c;
     TDataRecord rec = startRecord();
     // The 40x14 dialog is centred on the 80x23 desktop, which starts on screen row 1.
@@ -142,7 +142,7 @@ TEST(Dialog, ClickOnAButtonPressesItOnRelease) {
     h.display.pushMouse(evMouseUp, outside);
     h.display.pushMouse(evMouseDown, okFace);
     h.display.pushMouse(evMouseUp, okFace);
-    EXPECT_EQ(h.run(makeDialog(c), rec), cmOK);
+    EXPECT_EQ(tvtest::runDialog(h, makeDialog(c), rec), cmOK);
     EXPECT_EQ(h.display.pending(), 0u);
 }
 
