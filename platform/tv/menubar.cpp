@@ -31,7 +31,7 @@ void TMenuBar::draw() {
 
 void TMenuBar::handleEvent(TEvent& event) {
     TMenuView::handleEvent(event);
-    if (event.what == evKeyDown && event.keyDown.keyCode == kbF10 && menu) {
+    if (event.what == evKeyDown && event.keyDown.keyCode == kbF10 && menu && !menu->items.empty()) {
         event.what = evCommand;
         event.message.command = cmMenu;
         openFrom(event);

@@ -293,7 +293,7 @@ void TMenuView::openFrom(TEvent& event) {
 }
 
 void TMenuView::handleEvent(TEvent& event) {
-    if (!menu) return;
+    if (!menu || menu->items.empty()) return;
     switch (event.what) {
     case evMouseDown:
         openFrom(event);
