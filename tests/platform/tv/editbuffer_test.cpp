@@ -234,6 +234,8 @@ TEST(EditBuffer, LoadFailuresAreReportedAndKeepTheBuffer) {
     b = bufferWith("kept");
     std::filesystem::create_directory(dir.file("SUB"));
     EXPECT_EQ(b.load(dir.file("SUB")).status, EditFileStatus::readFailed);
+    ASSERT_EQ(::mkfifo(dir.file("PIPE.TXT").c_str(), 0600), 0);
+    EXPECT_EQ(b.load(dir.file("PIPE.TXT")).status, EditFileStatus::readFailed);  // and does not wait
     dir.write("LOCKED.TXT", bytesOf("secret"));
     ::chmod(dir.file("LOCKED.TXT").c_str(), 0);
     if (::geteuid() != 0) {  // root reads it anyway
