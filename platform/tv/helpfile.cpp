@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace tv {
 
@@ -146,6 +146,8 @@ HelpFile::HelpFile() {
 }
 
 HelpFileResult HelpFile::open(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return {std::nullopt, "cannot open " + path};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {std::nullopt, "cannot open " + path};
     std::vector<std::uint8_t> bytes;

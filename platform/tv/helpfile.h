@@ -30,7 +30,7 @@ inline constexpr std::size_t sizeOffset = 8;
 inline constexpr std::size_t checksumOffset = 12;
 inline constexpr std::size_t headerSize = 16;
 inline constexpr std::size_t indexEntrySize = 6;
-inline constexpr std::size_t maxFileSize = 16 * 1024 * 1024;  // larger files are refused
+inline constexpr std::size_t maxFileSize = 4 * 1024 * 1024;  // larger files are refused
 inline constexpr std::size_t maxTitleLength = 255;
 inline constexpr std::size_t maxCount = 65535;  // topics, lines of a topic, links, line bytes
 }  // namespace helpformat

@@ -136,6 +136,7 @@ TEST(HelpFile, CompiledFileReadsBack) {
     EXPECT_FALSE(withoutGeneral.topic(7).lines.empty());
 
     EXPECT_FALSE(HelpFile::open(dir.file("MISSING.HLP")).file.has_value());
+    EXPECT_FALSE(HelpFile::open(dir.path()).file.has_value());  // a directory
 }
 
 TEST(HelpFile, DamagedFilesAreRefused) {
