@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/tv/button.h"
 #include "platform/tv/group.h"
+#include "platform/tv/label.h"
+#include "platform/tv/scrollbar.h"
 
 namespace tv {
 
@@ -11,6 +14,13 @@ namespace {
 constexpr std::uint8_t fullBlock = 0xDB;
 constexpr std::uint8_t marker = 0x08;  // inverse bullet
 constexpr std::uint8_t markerOnBlack = 0x70;  // black on black would hide the marker
+
+constexpr std::string_view sampleText = "Text ";
+
+// A list's item text cut to what it may show.
+std::string cut(const std::string& text, int maxLen) {
+    return text.substr(0, static_cast<std::size_t>(std::max(0, maxLen)));
+}
 
 }  // namespace
 
@@ -102,6 +112,129 @@ void TColorDisplay::draw() {
 void TColorDisplay::setColor(std::uint8_t attr) {
     attr_ = attr;
     drawView();
+}
+
+// ---- TColorGroupList, TColorItemList ----
+
+TColorGroupList::TColorGroupList(const TRect& bounds, TScrollBar* vScrollBar,
+                                 const std::vector<TColorGroup>& groups)
+    : TListViewer(bounds, 1, nullptr, vScrollBar), groups_(groups) {
+    setRange(static_cast<int>(groups_.size()));
+}
+
+std::string TColorGroupList::getText(int item, int maxLen) const {
+    return cut(groups_[static_cast<std::size_t>(item)].name, maxLen);
+}
+
+void TColorGroupList::focusItem(int item) {
+    TListViewer::focusItem(item);
+    message(owner, evBroadcast, cmNewColorItem, nullptr, item);
+}
+
+TColorItemList::TColorItemList(const TRect& bounds, TScrollBar* vScrollBar)
+    : TListViewer(bounds, 1, nullptr, vScrollBar) {}
+
+void TColorItemList::setGroup(const TColorGroup& group) {
+    group_ = &group;
+    setRange(static_cast<int>(group.items.size()));
+    focusItemNum(0);
+    drawView();
+}
+
+std::string TColorItemList::getText(int item, int maxLen) const {
+    return cut(group_->items[static_cast<std::size_t>(item)].name, maxLen);
+}
+
+void TColorItemList::focusItem(int item) {
+    TListViewer::focusItem(item);
+    if (group_ && item >= 0 && item < range)
+        message(owner, evBroadcast, cmNewColorIndex, nullptr,
+                group_->items[static_cast<std::size_t>(item)].index);
+}
+
+// ---- TColorDialog ----
+
+TColorDialog::TColorDialog(const TPalette& palette, std::vector<TColorGroup> groups,
+                           int backgroundColours)
+    : TDialog(TRect(0, 0, 61, backgroundColours == 16 ? 20 : 18), "Colors"),
+      palette_(palette),
+      groups_(std::move(groups)) {
+    options |= ofCentered;
+    // A 16-colour background picker takes two more rows; what lies below moves down.
+    const int below = backgroundColours == 16 ? 2 : 0;
+
+    auto* groupBar = insert(std::make_unique<TScrollBar>(TRect(18, 3, 19, 14)));
+    groupList_ = insert(std::make_unique<TColorGroupList>(TRect(3, 3, 18, 14), groupBar, groups_));
+    insert(std::make_unique<TLabel>(TRect(2, 2, 8, 3), "~G~roup", groupList_));
+
+    auto* itemBar = insert(std::make_unique<TScrollBar>(TRect(41, 3, 42, 14)));
+    itemList_ = insert(std::make_unique<TColorItemList>(TRect(21, 3, 41, 14), itemBar));
+    insert(std::make_unique<TLabel>(TRect(20, 2, 25, 3), "~I~tem", itemList_));
+
+    auto* fore = insert(std::make_unique<TColorSelector>(TRect(45, 3, 57, 7),
+                                                         TColorSelector::Kind::foreground));
+    insert(std::make_unique<TLabel>(TRect(45, 2, 57, 3), "~F~oreground", fore));
+    auto* back = insert(std::make_unique<TColorSelector>(
+        TRect(45, 9, 57, 11 + below), TColorSelector::Kind::background, backgroundColours));
+    insert(std::make_unique<TLabel>(TRect(45, 8, 57, 9), "~B~ackground", back));
+
+    display_ = insert(std::make_unique<TColorDisplay>(TRect(44, 12 + below, 58, 14 + below),
+                                                      std::string(sampleText)));
+    insert(std::make_unique<TButton>(TRect(36, 15 + below, 46, 17 + below), "O~K~", cmOK,
+                                     bfDefault));
+    insert(std::make_unique<TButton>(TRect(48, 15 + below, 58, 17 + below), "Cancel", cmCancel,
+                                     bfNormal));
+    selectNext(false);
+    if (!groups_.empty()) itemList_->setGroup(groups_.front());
+}
+
+void TColorDialog::handleEvent(TEvent& event) {
+    TDialog::handleEvent(event);
+    if (event.what != evBroadcast) return;
+    const long value = event.message.infoLong;
+    switch (event.message.command) {
+    case cmNewColorItem:
+        if (value >= 0 && static_cast<std::size_t>(value) < groups_.size())
+            itemList_->setGroup(groups_[static_cast<std::size_t>(value)]);
+        break;
+    case cmNewColorIndex:
+        showEntry(static_cast<std::uint8_t>(value));
+        break;
+    case cmColorForegroundChanged:
+        editEntry(0x0F, static_cast<std::uint8_t>(value & 0x0F));
+        break;
+    case cmColorBackgroundChanged:
+        editEntry(0xF0, static_cast<std::uint8_t>((value & 0x0F) << 4));
+        break;
+    default:
+        break;
+    }
+}
+
+bool TColorDialog::entryExists() const { return index_ >= 1 && index_ <= palette_.size(); }
+
+void TColorDialog::showEntry(std::uint8_t index) {
+    index_ = index;
+    // An item naming an entry the palette does not have shows black and edits nothing.
+    const std::uint8_t attr = entryExists() ? palette_[index_] : 0;
+    display_->setColor(attr);
+    message(this, evBroadcast, cmColorSet, nullptr, attr);
+}
+
+void TColorDialog::editEntry(std::uint8_t mask, std::uint8_t value) {
+    if (!entryExists()) return;
+    const auto attr = static_cast<std::uint8_t>((palette_[index_] & ~mask) | value);
+    palette_.set(index_, attr);
+    display_->setColor(attr);
+}
+
+void TColorDialog::getData(TDataRecord& rec, std::size_t& pos) {
+    writeField(rec, pos, palette_.bytes());
+}
+
+void TColorDialog::setData(const TDataRecord& rec, std::size_t& pos) {
+    palette_ = TPalette(readField<std::string>(rec, pos));
+    showEntry(index_);
 }
 
 }  // namespace tv

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/tv/dialog.h"
+#include "platform/tv/listviewer.h"
 #include "platform/tv/view.h"
 
 namespace tv {
@@ -74,6 +76,66 @@ public:
 private:
     std::string text_;
     std::uint8_t attr_ = 0x07;
+};
+
+// The group names; focusing a group broadcasts cmNewColorItem with its index.
+class TColorGroupList : public TListViewer {
+public:
+    // groups must outlive the list (the dialog holds them).
+    TColorGroupList(const TRect& bounds, TScrollBar* vScrollBar,
+                    const std::vector<TColorGroup>& groups);
+    std::string getText(int item, int maxLen) const override;
+    void focusItem(int item) override;
+
+private:
+    const std::vector<TColorGroup>& groups_;
+};
+
+// The items of one group; focusing an item broadcasts cmNewColorIndex with its
+// palette entry.
+class TColorItemList : public TListViewer {
+public:
+    TColorItemList(const TRect& bounds, TScrollBar* vScrollBar);
+    // Shows the items of group (which must outlive the list) and focuses the first.
+    void setGroup(const TColorGroup& group);
+    std::string getText(int item, int maxLen) const override;
+    void focusItem(int item) override;
+
+private:
+    const TColorGroup* group_ = nullptr;
+};
+
+// The dialog "Colors". It starts on the first item of the first group; the pickers
+// edit that item's entry of its own copy of the palette.
+class TColorDialog : public TDialog {
+public:
+    // backgroundColours is 8 (the blink bit stays clear) or 16.
+    TColorDialog(const TPalette& palette, std::vector<TColorGroup> groups,
+                 int backgroundColours = 8);
+
+    void handleEvent(TEvent& event) override;
+    std::size_t dataSize() const override { return 1; }
+    void getData(TDataRecord& rec, std::size_t& pos) override;
+    void setData(const TDataRecord& rec, std::size_t& pos) override;
+
+    const TPalette& palette() const { return palette_; }
+    // The palette entry of the focused item.
+    std::uint8_t currentIndex() const { return index_; }
+
+private:
+    bool entryExists() const;
+    // Makes index the entry being edited and shows its colours in the pickers and the
+    // sample.
+    void showEntry(std::uint8_t index);
+    // Sets the bits of the current entry selected by mask to value.
+    void editEntry(std::uint8_t mask, std::uint8_t value);
+
+    TPalette palette_;
+    std::vector<TColorGroup> groups_;
+    std::uint8_t index_ = 0;
+    TColorGroupList* groupList_;
+    TColorItemList* itemList_;
+    TColorDisplay* display_;
 };
 
 }  // namespace tv
