@@ -4,9 +4,11 @@
 #include <string>
 
 #include "charfiles/alarms.h"
+#include "charfiles/beep.h"
 #include "charfiles/ui/dialogparts.h"
 #include "platform/tv/cluster.h"
 #include "platform/tv/inputline.h"
+#include "platform/tv/msgbox.h"
 
 namespace charfiles {
 
@@ -54,6 +56,20 @@ void SETALARMS(tv::TProgram& app, tracker::TTRACKERSTATE& state) {
         alarm.HOUR = tv::readField<std::string>(data, pos);
         alarm.MINUTE = tv::readField<std::string>(data, pos);
     }
+}
+
+void ASKCLEARALARMS(tv::TProgram& app, tracker::TTRACKERSTATE& state) {
+    if (tv::messageBoxRect(app, tv::TRect(23, 5, 63, 12), "Clear All Alarms?",
+                           tv::mfConfirmation | tv::mfYesButton | tv::mfNoButton) == tv::cmYes)
+        CLEARALARMS(state.ALARMS);
+}
+
+void SHOWDUEALARMS(tv::TProgram& app, tracker::TTRACKERSTATE& state, const dos::Clock& clock,
+                   speaker::Speaker& speaker) {
+    const bool soundOn = (state.SOUNDFLAGS & tracker::SOUNDALARMS) != 0;
+    while (auto message = ALARMCHECK(state.ALARMS, clock, soundOn, [&] { ALARMTONE(speaker); }))
+        tv::messageBoxRect(app, tv::TRect(23, 6, 63, 15), *message,
+                           tv::mfInformation | tv::mfOKButton);
 }
 
 }  // namespace charfiles

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/speaker/speaker.h"
+
 #include "settings_harness.h"
 
 using namespace tv;
@@ -56,6 +58,65 @@ TEST(AlarmsDialog, OkTakesEverySlotAndCancelKeepsThem) {
         EXPECT_TRUE(sameAlarm(h.state.ALARMS[0], first)) << ok;
         EXPECT_TRUE(sameAlarm(h.state.ALARMS[1], second)) << ok;
         EXPECT_TRUE(sameAlarm(h.state.ALARMS[2], TALARM{})) << ok;
+    }
+}
+
+TEST(ClearAlarms, OnlyYesClearsTheSlots) {
+    struct Case {
+        KeyCode key;
+        bool cleared;
+    };
+    for (const Case& c : {Case{KeyCode('n'), false}, Case{KeyCode(kbEsc), false},
+                          Case{KeyCode('y'), true}}) {
+        Harness h;
+        const TALARM alarm{1, "Lunch", "12", "30"};
+        h.state.ALARMS[2] = alarm;
+        h.display.pushKey(c.key);
+        charfiles::ASKCLEARALARMS(h.app, h.state);
+        EXPECT_TRUE(sameAlarm(h.state.ALARMS[2], c.cleared ? TALARM{} : alarm)) << c.key;
+        // The last screen shown is the question, in its box from desktop row 5.
+        EXPECT_NE(h.row(6).find("Confirm"), std::string::npos);
+        EXPECT_NE(h.row(8).find("Clear All Alarms?"), std::string::npos);
+    }
+}
+
+// Counts the samples the speaker plays.
+class CountingSink : public speaker::AudioSink {
+public:
+    explicit CountingSink(long& samples) : samples_(samples) {}
+    int sampleRate() const override { return 8000; }
+    void play(std::span<const std::int16_t> s) override { samples_ += static_cast<long>(s.size()); }
+
+private:
+    long& samples_;
+};
+
+TEST(DueAlarms, FireOnceEachInABoxWithTheToneWhenTheSoundIsOn) {
+    for (bool soundOn : {true, false}) {
+        Harness h;
+        long samples = 0;
+        speaker::Speaker speaker(std::make_unique<CountingSink>(samples));
+        dos::FixedClock clock({13, 5, 0, 0});
+        h.state.SOUNDFLAGS = soundOn ? tracker::SOUNDALARMS : 0;
+        h.state.ALARMS[0] = {1, "Lunch", "1", "05"};
+        h.state.ALARMS[1] = {1, "Never", "13", "05"};  // the clock is read as 1..12
+        h.state.ALARMS[2] = {1, "Tea", "01", "5"};
+        h.display.pushKey(kbEnter);
+        h.display.pushKey(kbEnter);
+        charfiles::SHOWDUEALARMS(h.app, h.state, clock, speaker);
+
+        EXPECT_EQ(h.display.pending(), 0u);  // two boxes, each closed with Enter
+        // The last box shown: "Tea", in the information box from desktop row 6.
+        EXPECT_NE(h.row(7).find("Information"), std::string::npos);
+        EXPECT_NE(h.row(9).find("Tea"), std::string::npos);
+        EXPECT_TRUE(sameAlarm(h.state.ALARMS[0], TALARM{}));
+        EXPECT_TRUE(sameAlarm(h.state.ALARMS[1], TALARM{1, "Never", "13", "05"}));
+        EXPECT_TRUE(sameAlarm(h.state.ALARMS[2], TALARM{}));
+        EXPECT_EQ(samples, soundOn ? 2 * 800 : 0);  // 100 ms per alarm at 8000 Hz
+
+        const int flushes = h.display.flushCount();
+        charfiles::SHOWDUEALARMS(h.app, h.state, clock, speaker);  // nothing left to fire
+        EXPECT_EQ(h.display.flushCount(), flushes);
     }
 }
 

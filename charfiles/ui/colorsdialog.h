@@ -1,0 +1,20 @@
+#pragma once
+// Options > Colors: the view layer's colour selection dialog over the tracker's colour
+// items.
+#include <vector>
+
+#include "charfiles/settings.h"
+#include "platform/tv/colorsel.h"
+#include "platform/tv/program.h"
+
+namespace charfiles {
+
+// COLORGROUPS as the dialog's groups and items.
+std::vector<tv::TColorGroup> colorGroups();
+
+// Runs the dialog on a copy of the application palette. On Ok the edited palette
+// becomes the application palette, the screen is redrawn and "COLORS.CFG" is
+// rewritten (an error stops the program with dos::RuntimeError). Cancel changes nothing.
+void COLORS(tv::TProgram& app, SettingsFiles& files);
+
+}  // namespace charfiles
