@@ -1,12 +1,20 @@
 #pragma once
-// Pieces the settings dialogs share: a control with its caption, and the Ok / Cancel pair.
+// Pieces the settings dialogs share: controls with their captions, the Ok / Cancel pair.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/tv/dialog.h"
 #include "platform/tv/geometry.h"
 
 namespace charfiles {
+
+// An empty dialog that centres itself on the desktop.
+std::unique_ptr<tv::TDialog> makeCentredDialog(const tv::TRect& bounds, std::string title);
+
+// Inserts check boxes with the given items and then their caption.
+void insertSwitches(tv::TDialog& dialog, const tv::TRect& bounds, std::vector<std::string> items,
+                    const tv::TRect& captionBounds, std::string caption);
 
 // Inserts the "~O~k" button (default, cmOK) and the "Cancel" button (cmCancel).
 void insertOkCancel(tv::TDialog& dialog, const tv::TRect& ok, const tv::TRect& cancel);

@@ -6,13 +6,9 @@
 namespace charfiles {
 
 std::unique_ptr<tv::TDialog> makePreferencesDialog() {
-    auto d = std::make_unique<tv::TDialog>(tv::TRect(23, 5, 63, 21), "Set Preferences");
-    d->options |= tv::ofCentered;
-    insertLabelled(*d,
-                   std::make_unique<tv::TCheckBoxes>(
-                       tv::TRect(3, 3, 24, 7),
-                       std::vector<std::string>{"~P~assword Protect", "Auto ~R~ecv Dice",
-                                                "~A~TT Mode Video", "~C~lear NOTEPAD"}),
+    auto d = makeCentredDialog(tv::TRect(23, 5, 63, 21), "Set Preferences");
+    insertSwitches(*d, tv::TRect(3, 3, 24, 7),
+                   {"~P~assword Protect", "Auto ~R~ecv Dice", "~A~TT Mode Video", "~C~lear NOTEPAD"},
                    tv::TRect(2, 2, 20, 3), "System Settings");
     insertLabelled(*d,
                    std::make_unique<tv::TRadioButtons>(tv::TRect(3, 9, 24, 11),

@@ -1,17 +1,12 @@
 #include "charfiles/ui/soundsdialog.h"
 
 #include "charfiles/ui/dialogparts.h"
-#include "platform/tv/cluster.h"
 
 namespace charfiles {
 
 std::unique_ptr<tv::TDialog> makeSoundsDialog() {
-    auto d = std::make_unique<tv::TDialog>(tv::TRect(23, 5, 60, 16), "Sound Setup");
-    d->options |= tv::ofCentered;
-    insertLabelled(*d,
-                   std::make_unique<tv::TCheckBoxes>(
-                       tv::TRect(3, 3, 24, 6),
-                       std::vector<std::string>{"~S~egment Bweep", "~P~ost Twelve", "~A~larms"}),
+    auto d = makeCentredDialog(tv::TRect(23, 5, 60, 16), "Sound Setup");
+    insertSwitches(*d, tv::TRect(3, 3, 24, 6), {"~S~egment Bweep", "~P~ost Twelve", "~A~larms"},
                    tv::TRect(2, 2, 10, 3), "Sounds");
     insertOkCancel(*d, tv::TRect(15, 8, 25, 10), tv::TRect(26, 8, 36, 10));
     d->selectNext(false);

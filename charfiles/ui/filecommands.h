@@ -1,0 +1,18 @@
+#pragma once
+// File > Open and Clear All over the program's dialogs and message boxes.
+#include <string>
+
+#include "charfiles/rostercommands.h"
+#include "platform/tv/program.h"
+
+namespace charfiles {
+
+// File > Open: the "Open a File" dialog on "*.CHR", then OPENCHARFILE on the name chosen.
+void OPEN(tv::TProgram& app, TROSTERCOMMANDS& roster);
+// Opens the character file at path, asking whether to create it when it cannot be
+// opened, and reporting a file of the obsolete format.
+OpenOutcome OPENCHARFILE(tv::TProgram& app, TROSTERCOMMANDS& roster, const std::string& path);
+// Clear All, after its question: No keeps everything; Yes, or closing the box, clears.
+void CLEARALL(tv::TProgram& app, TROSTERCOMMANDS& roster);
+
+}  // namespace charfiles
