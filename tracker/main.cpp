@@ -1,7 +1,43 @@
 // VORN2_0B: the combat tracker.
-#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "dice/random.h"
+#include "platform/dos/clock.h"
+#include "platform/dos/paths.h"
+#include "platform/dos/runtime_error.h"
+#include "platform/speaker/sink_select.h"
+#include "platform/speaker/speaker.h"
+#include "platform/tv/terminal_display.h"
+#include "tracker/ui/testapp.h"
+
+namespace {
+
+int runTracker(speaker::Speaker& speaker) {
+    std::unique_ptr<tv::TDisplay> display;
+    try {
+        display = tv::makeTerminalDisplay();
+    } catch (const std::runtime_error& e) {
+        std::cerr << "VORN2_0B: " << e.what() << '\n';
+        return 1;
+    }
+    dice::TimeSeededDice dice;
+    dos::LocalClock clock;
+    // The application goes before the display, so the terminal is given back on every
+    // way out of here, a run-time error included.
+    tracker::TTESTAPP app(*display, {speaker, dice, clock, dos::settingsDirectory(), dos::programDirectory()});
+    app.run();
+    app.DONE();
+    return 0;
+}
+
+}  // namespace
 
 int main() {
-    std::puts("VORN2_0B: starting");
-    return 0;
+    // The audio device is probed before the screen is taken, so nothing it reports
+    // lands on the screen.
+    speaker::Speaker speaker(speaker::openSinkFromEnvironment());
+    dos::RuntimeErrorGuard guard;
+    return guard.run([&] { return runTracker(speaker); });
 }

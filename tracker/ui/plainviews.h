@@ -1,0 +1,74 @@
+#pragma once
+// The interiors of the four plain desktop windows. Each redraws when its broadcast
+// arrives (and consumes it), clears itself and writes its text in its normal colour.
+#include <string_view>
+
+#include "platform/tv/view.h"
+#include "tracker/commands.h"
+#include "tracker/state.h"
+#include "tracker/ui/fixedwindow.h"
+
+namespace tracker {
+
+// A view that redraws on one broadcast command and writes a single line of text.
+class TPLAINVIEW : public tv::TView {
+public:
+    TPLAINVIEW(const tv::TRect& bounds, Command redrawCommand);
+    void handleEvent(tv::TEvent& event) override;
+
+protected:
+    // Clears the view and writes text on its first row from column 1.
+    void drawTextLine(std::string_view text);
+
+private:
+    Command redrawCommand_;
+};
+
+// "Input: " and the entry being typed, with the text cursor just after it. Redraws on
+// CMCOMLINE.
+class TINWININTERIOR : public TPLAINVIEW {
+public:
+    TINWININTERIOR(const tv::TRect& bounds, const TTRACKERSTATE& state);
+    void draw() override;
+
+private:
+    const TTRACKERSTATE& state_;
+};
+
+// "Segment: 12  Turn:  0". Redraws on CMSEGUPDATE.
+class TSEGINTERIOR : public TPLAINVIEW {
+public:
+    TSEGINTERIOR(const tv::TRect& bounds, const TTRACKERSTATE& state);
+    void draw() override;
+
+private:
+    const TTRACKERSTATE& state_;
+};
+
+// "Communications Link: ON" or "OFF". Redraws on CMSTATUSUPDATE.
+class TSTATUSINTERIOR : public TPLAINVIEW {
+public:
+    TSTATUSINTERIOR(const tv::TRect& bounds, const TTRACKERSTATE& state);
+    void draw() override;
+
+private:
+    const TTRACKERSTATE& state_;
+};
+
+// The rows of the last dice result. Redraws on CMSHOWDICE.
+class TDICEWININTERIOR : public TPLAINVIEW {
+public:
+    TDICEWININTERIOR(const tv::TRect& bounds, const TTRACKERSTATE& state);
+    void draw() override;
+
+private:
+    const TTRACKERSTATE& state_;
+};
+
+// The plain windows are fixed windows around one of these interiors.
+using TINWINDOW = TFIXEDWINDOW;
+using TDICEWINDOW = TFIXEDWINDOW;
+using TSEGWINDOW = TFIXEDWINDOW;
+using TSTATUSWINDOW = TFIXEDWINDOW;
+
+}  // namespace tracker

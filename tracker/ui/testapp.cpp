@@ -1,0 +1,198 @@
+#include "tracker/ui/testapp.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "charfiles/alarms.h"
+#include "charfiles/beep.h"
+#include "platform/dos/names.h"
+#include "platform/dos/paths.h"
+#include "platform/tv/msgbox.h"
+#include "tracker/commands.h"
+#include "tracker/rosters.h"
+#include "tracker/ui/about.h"
+#include "tracker/ui/appmenus.h"
+#include "tracker/ui/apppalette.h"
+
+namespace tracker {
+
+namespace {
+
+constexpr std::size_t paragraphBytes = 16;
+const char* const notepadFile = "NOTEPAD.TXT";
+const char* const chatLogs = "*.CHT";
+
+std::size_t freeParagraphs() {
+    const long pages = ::sysconf(_SC_AVPHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return 0;
+    return static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize) / paragraphBytes;
+}
+
+template <std::size_t N>
+tv::TCommandSet commandSet(const std::array<Command, N>& commands) {
+    tv::TCommandSet set;
+    for (Command c : commands) set += c;
+    return set;
+}
+
+}  // namespace
+
+std::size_t EDITORPOOLBYTES(std::size_t freeParagraphs) {
+    return freeParagraphs > HEAPSIZE ? (freeParagraphs - HEAPSIZE) * paragraphBytes : 0;
+}
+
+TTESTAPP::TTESTAPP(tv::TDisplay& display, TTRACKERSERVICES services)
+    : TTRACKERDISPLAY(display),
+      tv::TProgram(filtered, tv::TProgInit{INITSTATUSLINE, INITMENUBAR, {}}),
+      services_(std::move(services)),
+      editorPool_(EDITORPOOLBYTES(freeParagraphs())),
+      stepSounds_(services_.speaker),
+      sequencer_(STATE, broadcaster_, stepSounds_, link_),
+      keyReader_(filtered),
+      entryRunner_({STATE, sequencer_, *this, services_.dice, keyReader_}),
+      inputLine_(STATE.REP, STATE.REPOLD, broadcaster_, entryRunner_),
+      listContext_{STATE, sequencer_, broadcaster_, *this} {
+    // The editors' dialog function and the help system come with the file commands and
+    // the help viewer; the dice generator was seeded by its owner.
+    setPalette(GETPALETTE(tv::AppPalette::color));
+
+    charfiles::CLEARALARMS(STATE.ALARMS);
+
+    const auto loaded = settings_.load(services_.settingsDir, getPalette().bytes(), STATE);
+    if (loaded.palette) setPalette(tv::TPalette(*loaded.palette));
+    settingsWarning_ = loaded.warning;
+
+    registerTrackerTypes(streamRegistry_);
+
+    // Without a graphics layer of drivers to register, the profile screen only needs to
+    // know which mode to ask for and that it may draw.
+    BGIPATH = dos::expandPath(dos::currentDirectory());
+    if (STATE.PREFFLAGS & charfiles::PREFATTMODEVIDEO) {
+        GRAPHDRIVER = 8;
+        GRAPHMODE = 5;
+    }
+    STATE.GRAPHICSAVAILABLE = true;
+
+    DICEWININIT();
+    INWININIT();
+    SEGWININIT();
+    STATUSWININIT();
+    PWINDOWINIT();
+    HOLDWININIT();
+    ALLWININIT();
+    ACTWININIT();
+
+    disableCommands(commandSet(COMBATCOMMANDS));
+    disableCommands(commandSet(FILECOMMANDS));
+    disableCommands(commandSet(LINKCOMMANDS));
+}
+
+TTESTAPP::~TTESTAPP() = default;
+
+void TTESTAPP::run() {
+    redraw();
+    ABOUT();
+    showSettingsWarning();
+    execute();
+}
+
+void TTESTAPP::DONE() {
+    if (done_) return;
+    done_ = true;
+    settings_.close();
+    BGIPATH.clear();
+    const std::string here = dos::currentDirectory();
+    const std::string notepad = dos::joinPath(here, notepadFile);
+    if ((STATE.PREFFLAGS & charfiles::PREFCLEARNOTEPAD) && dos::fileExists(notepad)) {
+        [[maybe_unused]] const auto ignored = dos::deleteFile(notepad);
+    }
+    // Chat logs are scratch files: one that cannot be deleted is left behind silently.
+    [[maybe_unused]] const auto deleted = dos::deleteMatching(here, chatLogs);
+}
+
+void TTESTAPP::handleEvent(tv::TEvent& event) {
+    tv::TProgram::handleEvent(event);
+    if (event.what == tv::evKeyDown) {
+        if (inputLine_.KEYTYPED(static_cast<char>(event.keyDown.charCode()))) clearEvent(event);
+    } else if (event.what == tv::evCommand) {
+        if (dispatch(event.message.command)) clearEvent(event);
+    }
+}
+
+bool TTESTAPP::dispatch(Command command) {
+    switch (command) {
+    case CMABOUT: ABOUT(); return true;
+    case CMRESET: reset(); return true;
+    // The commands below are carried out by the character, file, group, settings,
+    // editor and link code; until each is there it is taken here and does nothing.
+    case CMNEWCHAR: case CMCLEARALL: case CMLOADCHARS: case CMEDITCHAR: case CMEXTENDED:
+    case CMDELETECHARS: case CMREMOVECHARS: case CMFLAG: case CMUNFLAG: case CMEDITEXT:
+    case CMSAVEGROUP: case CMEDITGROUP: case CMCLEARALARMS:
+    case CMCONNECT: case CMDISCONNECT: case CMSENDDICE: case CMGENCHAT: case CMPRIVCHAT:
+    case CMOPEN: case CMFILEVIEWER: case CMCOLORS: case CMNOTEPAD: case CMCALCULATOR:
+    case CMCHDIR: case CMLOADGROUP: case CMSOUNDS: case CMALARMS: case CMDOSSHELL:
+    case CMSTATUS: case CMRECEIVEDICE: case CMPLAYERLEFT: case CMPLAYERJOINED:
+    case CMREMDISCONNECT: case CMPREFS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TTESTAPP::reset() {
+    broadcaster_.broadcast(CMSEGRESET);
+    broadcaster_.broadcast(CMCLEARHOLDS);
+}
+
+void TTESTAPP::getEvent(tv::TEvent& event) {
+    tv::TProgram::getEvent(event);
+    // Chat keystrokes and link commands are read here once the link can be up; while it
+    // is down there is nothing to poll.
+    if (event.what == tv::evCommand && event.message.command == tv::cmHelp) showHelp(event);
+}
+
+void TTESTAPP::showHelp(tv::TEvent& event) {
+    if (helpOpen_) return;
+    helpOpen_ = true;
+    // There is no help file to open yet.
+    tv::messageBox(*this, "Could not open help file.", tv::mfError | tv::mfOKButton);
+    helpOpen_ = false;
+    clearEvent(event);
+}
+
+void TTESTAPP::idle() {
+    tv::TProgram::idle();
+    checkAlarms();
+}
+
+void TTESTAPP::checkAlarms() {
+    const bool soundOn = (STATE.SOUNDFLAGS & SOUNDALARMS) != 0;
+    while (auto message = charfiles::ALARMCHECK(STATE.ALARMS, services_.clock, soundOn,
+                                                [this] { charfiles::ALARMTONE(services_.speaker); }))
+        tv::messageBox(*this, *message, tv::mfInformation | tv::mfOKButton);
+}
+
+int TTESTAPP::nextTimeoutMs() {
+    const int clockTick = tv::TProgram::nextTimeoutMs();
+    const auto alarm = charfiles::alarmWakeupMs(STATE.ALARMS, services_.clock);
+    return alarm ? std::min(clockTick, *alarm) : clockTick;
+}
+
+void TTESTAPP::ABOUT() { executeDialog(makeAboutBox(), nullptr); }
+
+void TTESTAPP::showSettingsWarning() {
+    if (settingsWarning_.empty()) return;
+    tv::messageBox(*this, settingsWarning_, tv::mfError | tv::mfOKButton);
+    settingsWarning_.clear();
+}
+
+// The Flag Character dialog and the extended profile come with the character dialogs
+// and the profile screen.
+void TTESTAPP::flagCharacter(int) {}
+void TTESTAPP::showProfile(int) {}
+void TTESTAPP::checkHit(int) {}
+
+}  // namespace tracker

@@ -1,0 +1,123 @@
+#pragma once
+// TTESTAPP: the tracker's application object. It owns the program-wide state, the
+// sequencer and the input line, builds the menu bar, status line and the eight desktop
+// windows, routes every command to the code that carries it out, turns typed
+// characters into input-line entries, and keeps the clock, the free-memory counter and
+// the alarms going while idle.
+//
+//   TTESTAPP app(display, services);   // start-up: settings, windows, command sets
+//   app.run();                         // the About box, then the loop until Quit
+//   app.DONE();                        // shut-down: settings closed, chat logs deleted
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "charfiles/settings.h"
+#include "charfiles/stepsounds.h"
+#include "dice/random.h"
+#include "platform/dos/clock.h"
+#include "platform/objects/registry.h"
+#include "platform/speaker/speaker.h"
+#include "platform/tv/editbuffer.h"
+#include "platform/tv/program.h"
+#include "tracker/inputline.h"
+#include "tracker/sequencer.h"
+#include "tracker/state.h"
+#include "tracker/ui/appports.h"
+#include "tracker/ui/cursoractions.h"
+#include "tracker/ui/mousefilter.h"
+
+namespace tracker {
+
+// What the tracker uses of the machine; owned by main (or a test) and outliving the
+// application.
+struct TTRACKERSERVICES {
+    speaker::Speaker& speaker;  // step sounds and the alarm tone
+    dice::DiceSource& dice;     // every roll, seeded once by its owner
+    const dos::Clock& clock;    // the alarms
+    std::string settingsDir;    // where "VORN.CFG" and "COLORS.CFG" are kept
+    std::string programDir;     // where the help file is looked for
+};
+
+// Paragraphs (16 bytes) of heap the tracker keeps for its objects; free memory beyond
+// them becomes the editors' buffer pool.
+inline constexpr std::size_t HEAPSIZE = 8192;
+// The editors' share of freeParagraphs paragraphs of free memory, in bytes.
+std::size_t EDITORPOOLBYTES(std::size_t freeParagraphs);
+
+// Holds the back end the program runs on, so it exists before the program is built.
+struct TTRACKERDISPLAY {
+    explicit TTRACKERDISPLAY(tv::TDisplay& display) : filtered(display) {}
+    TLEFTBUTTONONLY filtered;
+};
+
+class TTESTAPP : private TTRACKERDISPLAY, public tv::TProgram, private TCURSORACTIONS {
+public:
+    // Start-up (INIT) up to the disabled command sets; run() shows the About box.
+    // Throws dos::RuntimeError when a new settings file cannot be written.
+    TTESTAPP(tv::TDisplay& display, TTRACKERSERVICES services);
+    ~TTESTAPP() override;
+
+    // Shows the About box, then runs the event loop until Quit.
+    void run();
+    // Shut-down: closes the settings files (dos::RuntimeError when that fails), deletes
+    // "NOTEPAD.TXT" when the preference says so and every "*.CHT" of the current
+    // directory. Runs once; the windows go with the object.
+    void DONE();
+
+    void handleEvent(tv::TEvent& event) override;
+    void getEvent(tv::TEvent& event) override;
+    void idle() override;
+    int nextTimeoutMs() override;
+
+    void ABOUT();
+
+    // The desktop windows, in the order start-up creates them.
+    void DICEWININIT();
+    void INWININIT();
+    void SEGWININIT();
+    void STATUSWININIT();
+    void PWINDOWINIT();
+    void HOLDWININIT();
+    void ALLWININIT();
+    void ACTWININIT();
+
+    std::int16_t GRAPHDRIVER = 0;  // 0 detect, 8 AT&T
+    std::int16_t GRAPHMODE = 0;    // 0, or 5 for AT&T 400-line
+    std::string BGIPATH;           // the current directory at start-up
+    tv::TView* CLOCK = nullptr;    // owned by the program, on the menu bar's line
+    tv::TView* HEAP = nullptr;
+
+    TTRACKERSTATE STATE;
+
+private:
+    // Command handlers of the dispatch table.
+    void showHelp(tv::TEvent& event);
+    void reset();
+    bool dispatch(Command command);
+    void checkAlarms();
+    void showSettingsWarning();
+
+    // TCURSORACTIONS: the dialogs on a list's cursor character.
+    void flagCharacter(int c) override;
+    void showProfile(int c) override;
+    void checkHit(int c) override;
+
+    TTRACKERSERVICES services_;
+    tv::EditorPool editorPool_;
+    objects::TStreamRegistry streamRegistry_;
+    charfiles::SettingsFiles settings_;
+    std::string settingsWarning_;
+    TDESKTOPBROADCASTER broadcaster_{*this};
+    charfiles::TSPEAKERSTEPSOUNDS stepSounds_;
+    TNOLINK link_;
+    TSEQUENCER sequencer_;
+    TDISPLAYKEYREADER keyReader_;
+    TENTRYRUNNER entryRunner_;
+    TINPUTLINE inputLine_;
+    TLISTCONTEXT listContext_;
+    bool helpOpen_ = false;
+    bool done_ = false;
+};
+
+}  // namespace tracker
