@@ -31,6 +31,13 @@ bool hasRecordNamed(const std::string& path, std::string_view name) {
     return false;
 }
 
+// The path as shown in room characters: its end after "..." when it is longer.
+std::string pathTail(const std::string& path, std::size_t room) {
+    constexpr std::string_view ellipsis = "...";
+    if (path.size() <= room || room <= ellipsis.size()) return path;
+    return std::string(ellipsis) + path.substr(path.size() - (room - ellipsis.size()));
+}
+
 // A number as the Edit dialog shows it: decimal, cut to the field's 2 characters.
 std::string shownNumber(int value) { return std::to_string(value).substr(0, CHARDATA::NUMBERMAX); }
 
@@ -121,10 +128,10 @@ void TROSTERCOMMANDS::CLOSEFILE() {
     syncFileState();
 }
 
-std::string TROSTERCOMMANDS::STATUSTEXT() const {
+std::string TROSTERCOMMANDS::STATUSTEXT(std::size_t pathRoom) const {
     const bool open = file_.isOpen();
     return std::string("System Status") +
-           "\r Current File: " + (open ? file_.path() : std::string("None")) +
+           "\r Current File: " + (open ? pathTail(file_.path(), pathRoom) : std::string("None")) +
            "\r Characters in File: " + (open ? std::to_string(file_.characterCount()) : std::string("n/a")) +
            "\r Characters in Memory: " + std::to_string(state_.COMBATROSTER.getCount()) +
            "\r Remote Link = " + (state_.COMMENABLED ? "True" : "False");

@@ -87,8 +87,9 @@ public:
     // Closes the current file, if any (shut-down).
     void CLOSEFILE();
 
-    // The status box's lines, separated by carriage returns.
-    std::string STATUSTEXT() const;
+    // The status box's lines, separated by carriage returns. A path longer than
+    // pathRoom characters is shown by its last pathRoom - 3 after "...".
+    std::string STATUSTEXT(std::size_t pathRoom = std::string::npos) const;
 
     // One character entered in the New dialog: into combat, and appended to the current
     // file unless the file roster has its name. False for an empty name (the entry ends).

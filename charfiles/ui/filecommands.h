@@ -1,5 +1,5 @@
 #pragma once
-// File > Open and Clear All over the program's dialogs and message boxes.
+// Opening a character file and Clear All over the program's message boxes.
 #include <string>
 
 #include "charfiles/rostercommands.h"
@@ -7,8 +7,6 @@
 
 namespace charfiles {
 
-// File > Open: the "Open a File" dialog on "*.CHR", then OPENCHARFILE on the name chosen.
-void OPEN(tv::TProgram& app, TROSTERCOMMANDS& roster);
 // Opens the character file at path, asking whether to create it when it cannot be
 // opened, and reporting a file of the obsolete format.
 OpenOutcome OPENCHARFILE(tv::TProgram& app, TROSTERCOMMANDS& roster, const std::string& path);
