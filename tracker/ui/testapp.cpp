@@ -15,6 +15,7 @@
 #include "tracker/ui/about.h"
 #include "tracker/ui/appmenus.h"
 #include "tracker/ui/apppalette.h"
+#include "tracker/ui/checkhitdialog.h"
 
 namespace tracker {
 
@@ -193,6 +194,7 @@ void TTESTAPP::showSettingsWarning() {
 // and the profile screen.
 void TTESTAPP::flagCharacter(int) {}
 void TTESTAPP::showProfile(int) {}
-void TTESTAPP::checkHit(int) {}
+
+void TTESTAPP::checkHit(int c) { CHECKHIT(*this, STATE, c, services_.dice); }
 
 }  // namespace tracker
