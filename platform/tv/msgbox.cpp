@@ -37,8 +37,8 @@ Command messageBox(TProgram& app, std::string_view msg, std::uint16_t options) {
     return messageBoxRect(app, centredOnDesktop(app, 40, 9), msg, options);
 }
 
-Command messageBoxRect(TProgram& app, const TRect& bounds, std::string_view msg,
-                       std::uint16_t options) {
+std::unique_ptr<TDialog> makeMessageBox(const TRect& bounds, std::string_view msg,
+                                        std::uint16_t options) {
     auto dialog = std::make_unique<TDialog>(bounds, titles[options & kindMask]);
     const TPoint s = dialog->size;
     dialog->insert(std::make_unique<TStaticText>(TRect(3, 2, s.x - 2, s.y - 3), std::string(msg)));
@@ -58,7 +58,12 @@ Command messageBoxRect(TProgram& app, const TRect& bounds, std::string_view msg,
         dialog->insert(std::move(b));
     }
     dialog->selectNext(false);
-    return app.executeDialog(std::move(dialog), nullptr);
+    return dialog;
+}
+
+Command messageBoxRect(TProgram& app, const TRect& bounds, std::string_view msg,
+                       std::uint16_t options) {
+    return app.executeDialog(makeMessageBox(bounds, msg, options), nullptr);
 }
 
 Command inputBox(TProgram& app, std::string_view title, std::string_view label, std::string& s,

@@ -5,6 +5,7 @@
 // it; Esc gives cmCancel. The box runs modally on the program's desktop and returns
 // the command of the button pressed.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 
 namespace tv {
 
+class TDialog;
 class TProgram;
 
 enum : std::uint16_t {
@@ -30,6 +32,9 @@ enum : std::uint16_t {
     mfOKCancel = mfOKButton | mfCancelButton,
 };
 
+// The box itself, for running it in a group of one's own (owner.execView).
+std::unique_ptr<TDialog> makeMessageBox(const TRect& bounds, std::string_view msg,
+                                        std::uint16_t options);
 // A 40 by 9 box centred on the desktop.
 Command messageBox(TProgram& app, std::string_view msg, std::uint16_t options);
 // A box with the given bounds on the desktop.

@@ -1,0 +1,69 @@
+#include "platform/tv/historywindow.h"
+
+#include <memory>
+
+#include "platform/tv/scrollbar.h"
+
+namespace tv {
+
+namespace {
+
+// List normal (twice), focused, selected, divider.
+const TPalette cpHistoryViewer = "\x06\x06\x07\x06\x06";
+// Frame passive and active, frame icon, scroll bar page and icons, list normal and
+// selected: entries of the dialog the window drops down in.
+const TPalette cpHistoryWindow = "\x13\x13\x15\x18\x17\x13\x14";
+
+}  // namespace
+
+THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* aHScrollBar,
+                               TScrollBar* aVScrollBar, std::vector<std::string> entries)
+    : TListViewer(bounds, 1, aHScrollBar, aVScrollBar), entries_(std::move(entries)) {
+    setRange(static_cast<int>(entries_.size()));
+    if (range > 0) focusItem(0);
+    if (hScrollBar) {
+        std::size_t widest = 0;
+        for (const std::string& e : entries_) widest = std::max(widest, e.size());
+        hScrollBar->setRange(0, static_cast<int>(widest) - size.x + 3);
+    }
+}
+
+const TPalette& THistoryViewer::getPalette() const { return cpHistoryViewer; }
+
+std::string THistoryViewer::getText(int item, int maxLen) const {
+    if (item < 0 || item >= static_cast<int>(entries_.size())) return {};
+    return entries_[static_cast<std::size_t>(item)].substr(0, static_cast<std::size_t>(std::max(0, maxLen)));
+}
+
+void THistoryViewer::handleEvent(TEvent& event) {
+    const bool doubleClick = event.what == evMouseDown && (event.mouse.eventFlags & meDoubleClick);
+    if (event.what == evKeyDown && event.keyDown.keyCode == kbEnter) {
+        endModal(cmOK);
+        clearEvent(event);
+        return;
+    }
+    if ((event.what == evKeyDown && event.keyDown.keyCode == kbEsc) ||
+        (event.what == evCommand && event.message.command == cmCancel)) {
+        endModal(cmCancel);
+        clearEvent(event);
+        return;
+    }
+    TListViewer::handleEvent(event);
+    if (doubleClick) endModal(cmOK);
+}
+
+THistoryWindow::THistoryWindow(const TRect& bounds, std::vector<std::string> entries)
+    : TWindow(bounds, "", wnNoNumber) {
+    flags = wfClose;
+    TScrollBar* h = standardScrollBar(*this, sbHorizontal | sbHandleKeyboard);
+    TScrollBar* v = standardScrollBar(*this, sbVertical | sbHandleKeyboard);
+    TRect r = getExtent();
+    r.grow(-1, -1);
+    viewer = insert(std::make_unique<THistoryViewer>(r, h, v, std::move(entries)));
+}
+
+const TPalette& THistoryWindow::getPalette() const { return cpHistoryWindow; }
+
+std::string THistoryWindow::getSelection() const { return viewer->getText(viewer->focused, 255); }
+
+}  // namespace tv
