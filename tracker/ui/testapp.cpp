@@ -6,7 +6,10 @@
 #include <utility>
 
 #include "charfiles/alarms.h"
-#include "charfiles/beep.h"
+#include "charfiles/ui/alarmsdialog.h"
+#include "charfiles/ui/colorsdialog.h"
+#include "charfiles/ui/prefsdialog.h"
+#include "charfiles/ui/soundsdialog.h"
 #include "platform/dos/names.h"
 #include "platform/dos/paths.h"
 #include "platform/tv/msgbox.h"
@@ -127,16 +130,21 @@ bool TTESTAPP::dispatch(Command command) {
     switch (command) {
     case CMABOUT: ABOUT(); return true;
     case CMRESET: reset(); return true;
+    case CMPREFS: charfiles::PREFERENCES(*this, STATE, settings_); return true;
+    case CMSOUNDS: charfiles::SOUNDS(*this, STATE, settings_); return true;
+    case CMCOLORS: charfiles::COLORS(*this, settings_); return true;
+    case CMALARMS: charfiles::SETALARMS(*this, STATE); return true;
+    case CMCLEARALARMS: charfiles::ASKCLEARALARMS(*this, STATE); return true;
     // The commands below are carried out by the character, file, group, settings,
     // editor and link code; until each is there it is taken here and does nothing.
     case CMNEWCHAR: case CMCLEARALL: case CMLOADCHARS: case CMEDITCHAR: case CMEXTENDED:
     case CMDELETECHARS: case CMREMOVECHARS: case CMFLAG: case CMUNFLAG: case CMEDITEXT:
-    case CMSAVEGROUP: case CMEDITGROUP: case CMCLEARALARMS:
+    case CMSAVEGROUP: case CMEDITGROUP:
     case CMCONNECT: case CMDISCONNECT: case CMSENDDICE: case CMGENCHAT: case CMPRIVCHAT:
-    case CMOPEN: case CMFILEVIEWER: case CMCOLORS: case CMNOTEPAD: case CMCALCULATOR:
-    case CMCHDIR: case CMLOADGROUP: case CMSOUNDS: case CMALARMS: case CMDOSSHELL:
+    case CMOPEN: case CMFILEVIEWER: case CMNOTEPAD: case CMCALCULATOR:
+    case CMCHDIR: case CMLOADGROUP: case CMDOSSHELL:
     case CMSTATUS: case CMRECEIVEDICE: case CMPLAYERLEFT: case CMPLAYERJOINED:
-    case CMREMDISCONNECT: case CMPREFS:
+    case CMREMDISCONNECT:
         return true;
     default:
         return false;
@@ -170,10 +178,7 @@ void TTESTAPP::idle() {
 }
 
 void TTESTAPP::checkAlarms() {
-    const bool soundOn = (STATE.SOUNDFLAGS & SOUNDALARMS) != 0;
-    while (auto message = charfiles::ALARMCHECK(STATE.ALARMS, services_.clock, soundOn,
-                                                [this] { charfiles::ALARMTONE(services_.speaker); }))
-        tv::messageBox(*this, *message, tv::mfInformation | tv::mfOKButton);
+    charfiles::SHOWDUEALARMS(*this, STATE, services_.clock, services_.speaker);
 }
 
 int TTESTAPP::nextTimeoutMs() {
