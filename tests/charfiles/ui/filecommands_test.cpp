@@ -10,7 +10,7 @@
 #include "charfiles/ui/dosshell.h"
 #include "charfiles/ui/statusbox.h"
 #include "platform/dos/names.h"
-#include "roster_harness.h"
+#include "support/roster_harness.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "roster_harness.h"
+#include "support/roster_harness.h"
 
 namespace {
 
