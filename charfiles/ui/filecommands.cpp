@@ -1,9 +1,25 @@
 #include "charfiles/ui/filecommands.h"
 
+#include <memory>
+
+#include "platform/tv/filedialog.h"
 #include "platform/tv/msgbox.h"
 #include "platform/tv/statictext.h"
 
 namespace charfiles {
+
+std::optional<std::string> CHOOSEFILE(tv::TProgram& app, tv::THistoryLists& histories, std::string_view wildcard) {
+    auto dialog = std::make_unique<tv::TFileDialog>(std::string(wildcard), "Open a File", "~N~ame",
+                                                    tv::fdOpenButton | tv::fdHelpButton, OPENHISTORY, histories);
+    tv::TDataRecord record{std::string(wildcard)};
+    if (app.executeDialog(std::move(dialog), &record) == tv::cmCancel) return std::nullopt;
+    std::size_t pos = 0;
+    return tv::readField<std::string>(record, pos);
+}
+
+void OPEN(tv::TProgram& app, tv::THistoryLists& histories, TROSTERCOMMANDS& roster) {
+    if (const auto path = CHOOSEFILE(app, histories, "*.CHR")) OPENCHARFILE(app, roster, *path);
+}
 
 OpenOutcome OPENCHARFILE(tv::TProgram& app, TROSTERCOMMANDS& roster, const std::string& path) {
     const OpenOutcome outcome = roster.OPENFILE(path, [&app] {

@@ -25,6 +25,31 @@ bool screenShows(const Harness& h, const std::string& text) {
     return false;
 }
 
+TEST(OpenCommand, TheFileDialogListsCharacterFilesIgnoringCaseAndOpensOne) {
+    Harness h;
+    tv::THistoryLists histories;
+    h.dir.write("heroes.chr", characterFile({{"Ann", 12}}));
+    h.dir.write("NOTES.TXT", {});
+    h.display.pushText(h.dir.path() + "/*.CHR");
+    h.display.pushKey(kbEnter);  // lists that directory, the focus on the list
+    EXPECT_FALSE(h.run([&] { charfiles::OPEN(h.app, histories, h.roster); }));
+    EXPECT_TRUE(screenShows(h, "Open a File"));
+    EXPECT_TRUE(screenShows(h, "heroes.chr"));
+    EXPECT_FALSE(screenShows(h, "NOTES.TXT"));
+
+    h.display.pushText(h.dir.path() + "/*.CHR");
+    h.display.pushKey(kbEnter);
+    h.display.pushKey(kbEnter);  // the first file
+    ASSERT_TRUE(h.run([&] { charfiles::OPEN(h.app, histories, h.roster); }));
+    EXPECT_EQ(h.state.CHARFILENAME, h.dir.file("heroes.chr"));
+    EXPECT_EQ(h.state.FILEROSTER.getCount(), 1);
+    EXPECT_TRUE(h.on(tracker::CMLOADCHARS));
+
+    h.display.pushKey(kbEsc);
+    ASSERT_TRUE(h.run([&] { charfiles::OPEN(h.app, histories, h.roster); }));
+    EXPECT_EQ(h.state.CHARFILENAME, h.dir.file("heroes.chr"));
+}
+
 TEST(OpenCharacterFile, AMissingFileIsCreatedOnlyOnYes) {
     Harness h;
     const std::string path = h.dir.file("NEW.CHR");
