@@ -80,22 +80,11 @@ TEST(ClearAlarms, OnlyYesClearsTheSlots) {
     }
 }
 
-// Counts the samples the speaker plays.
-class CountingSink : public speaker::AudioSink {
-public:
-    explicit CountingSink(long& samples) : samples_(samples) {}
-    int sampleRate() const override { return 8000; }
-    void play(std::span<const std::int16_t> s) override { samples_ += static_cast<long>(s.size()); }
-
-private:
-    long& samples_;
-};
-
 TEST(DueAlarms, FireOnceEachInABoxWithTheToneWhenTheSoundIsOn) {
     for (bool soundOn : {true, false}) {
         Harness h;
         long samples = 0;
-        speaker::Speaker speaker(std::make_unique<CountingSink>(samples));
+        speaker::Speaker speaker(std::make_unique<settingstest::CountingSink>(samples));
         dos::FixedClock clock({13, 5, 0, 0});
         h.state.SOUNDFLAGS = soundOn ? tracker::SOUNDALARMS : 0;
         h.state.ALARMS[0] = {1, "Lunch", "1", "05"};
@@ -112,7 +101,7 @@ TEST(DueAlarms, FireOnceEachInABoxWithTheToneWhenTheSoundIsOn) {
         EXPECT_TRUE(sameAlarm(h.state.ALARMS[0], TALARM{}));
         EXPECT_TRUE(sameAlarm(h.state.ALARMS[1], TALARM{1, "Never", "13", "05"}));
         EXPECT_TRUE(sameAlarm(h.state.ALARMS[2], TALARM{}));
-        EXPECT_EQ(samples, soundOn ? 2 * 800 : 0);  // 100 ms per alarm at 8000 Hz
+        EXPECT_EQ(samples, soundOn ? 2 * settingstest::CountingSink::rate / 10 : 0);  // 100 ms each
 
         const int flushes = h.display.flushCount();
         charfiles::SHOWDUEALARMS(h.app, h.state, clock, speaker);  // nothing left to fire
