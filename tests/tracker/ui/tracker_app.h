@@ -1,0 +1,76 @@
+#pragma once
+// The tracker on the headless display for the application tests: settings files in a
+// scratch directory, sounds into a WAV file there, every die a 3, a fixed clock.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dice/random.h"
+#include "platform/dos/clock.h"
+#include "platform/speaker/speaker.h"
+#include "platform/speaker/wav_sink.h"
+#include "platform/tv/headless_display.h"
+#include "support/scratch_dir.h"
+#include "tracker/ui/testapp.h"
+
+namespace tracker_test {
+
+class ThreesDice final : public dice::DiceSource {
+public:
+    int die() override { return 3; }
+};
+
+class TrackerApp {
+public:
+    TrackerApp()
+        : speaker(speaker::WavSink::create(dir.file("sound.wav"))),
+          app(std::make_unique<tracker::TTESTAPP>(
+              display, tracker::TTRACKERSERVICES{speaker, dice, clock, dir.path(), dir.path()})) {}
+
+    // Shows the About box and runs until the queue is empty; the screen stays as the last
+    // pass left it. With closeAbout the About box is answered with Enter first.
+    void start(bool closeAbout = true) {
+        if (closeAbout) display.pushKey(tv::kbEnter);
+        settle([&] { app->run(); });
+    }
+    // Runs the event loop on what has been queued since.
+    void settle() {
+        settle([&] { app->execute(); });
+    }
+    void keys(const std::vector<tv::KeyCode>& codes) {
+        for (tv::KeyCode k : codes) display.pushKey(k);
+        settle();
+    }
+    void type(const std::string& text) {
+        display.pushText(text);
+        settle();
+    }
+
+    std::string row(int y) const { return display.row(y); }
+    // The whole screen, for failure messages.
+    std::string screen() const {
+        std::string s;
+        for (int y = 0; y < 25; ++y) s += display.row(y) + "\n";
+        return s;
+    }
+    bool onScreen(const std::string& text) const { return screen().find(text) != std::string::npos; }
+
+    testing_support::ScratchDir dir;
+    tv::THeadlessDisplay display;
+    speaker::Speaker speaker;
+    ThreesDice dice;
+    dos::FixedClock clock;
+    std::unique_ptr<tracker::TTESTAPP> app;
+
+private:
+    template <class Body>
+    void settle(Body body) {
+        try {
+            body();
+        } catch (const tv::THeadlessStarved&) {
+            // The queue ran dry: the program waits for input, as a user would see it.
+        }
+    }
+};
+
+}  // namespace tracker_test
