@@ -119,8 +119,6 @@ public:
     void setData(const TDataRecord& rec, std::size_t& pos) override;
 
     const TPalette& palette() const { return palette_; }
-    // The palette entry of the focused item.
-    std::uint8_t currentIndex() const { return index_; }
 
 private:
     bool entryExists() const;
