@@ -164,8 +164,8 @@ TColorDialog::TColorDialog(const TPalette& palette, std::vector<TColorGroup> gro
     const int below = backgroundColours == 16 ? 2 : 0;
 
     auto* groupBar = insert(std::make_unique<TScrollBar>(TRect(18, 3, 19, 14)));
-    groupList_ = insert(std::make_unique<TColorGroupList>(TRect(3, 3, 18, 14), groupBar, groups_));
-    insert(std::make_unique<TLabel>(TRect(2, 2, 8, 3), "~G~roup", groupList_));
+    auto* groupList = insert(std::make_unique<TColorGroupList>(TRect(3, 3, 18, 14), groupBar, groups_));
+    insert(std::make_unique<TLabel>(TRect(2, 2, 8, 3), "~G~roup", groupList));
 
     auto* itemBar = insert(std::make_unique<TScrollBar>(TRect(41, 3, 42, 14)));
     itemList_ = insert(std::make_unique<TColorItemList>(TRect(21, 3, 41, 14), itemBar));

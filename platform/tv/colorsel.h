@@ -131,7 +131,6 @@ private:
     TPalette palette_;
     std::vector<TColorGroup> groups_;
     std::uint8_t index_ = 0;
-    TColorGroupList* groupList_;
     TColorItemList* itemList_;
     TColorDisplay* display_;
 };
