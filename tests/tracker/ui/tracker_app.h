@@ -1,6 +1,8 @@
 #pragma once
 // The tracker on the headless display for the application tests: settings files in a
-// scratch directory, sounds into a WAV file there, every die a 3, a fixed clock.
+// scratch directory, sounds into a WAV file there, every die a 3 unless a test queues
+// others, a fixed clock.
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +19,15 @@ namespace tracker_test {
 
 class ThreesDice final : public dice::DiceSource {
 public:
-    int die() override { return 3; }
+    int die() override {
+        ++drawn;
+        if (queued.empty()) return 3;
+        const int d = queued.front();
+        queued.pop_front();
+        return d;
+    }
+    std::deque<int> queued;  // the next dice, in the order they are drawn
+    int drawn = 0;           // dice drawn so far
 };
 
 class TrackerApp {
