@@ -62,6 +62,9 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TTRACKERSERVICES services)
     // The editors' dialog function and the help system come with the file commands and
     // the help viewer; the dice generator was seeded by its owner.
     setPalette(GETPALETTE(tv::AppPalette::color));
+    const int w = size.x;
+    CLOCK = insert(std::make_unique<tv::TClockView>(tv::TRect(w - 9, 0, w, 1), services_.clock));
+    HEAP = insert(std::make_unique<tv::THeapView>(tv::TRect(w - 21, 0, w - 12, 1)));
 
     charfiles::CLEARALARMS(STATE.ALARMS);
 
@@ -174,6 +177,8 @@ void TTESTAPP::showHelp(tv::TEvent& event) {
 
 void TTESTAPP::idle() {
     tv::TProgram::idle();
+    CLOCK->update();
+    HEAP->update();
     checkAlarms();
 }
 

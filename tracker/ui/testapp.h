@@ -19,6 +19,7 @@
 #include "platform/objects/registry.h"
 #include "platform/speaker/speaker.h"
 #include "platform/tv/editbuffer.h"
+#include "platform/tv/gadgets.h"
 #include "platform/tv/program.h"
 #include "tracker/inputline.h"
 #include "tracker/sequencer.h"
@@ -34,7 +35,7 @@ namespace tracker {
 struct TTRACKERSERVICES {
     speaker::Speaker& speaker;  // step sounds and the alarm tone
     dice::DiceSource& dice;     // every roll, seeded once by its owner
-    const dos::Clock& clock;    // the alarms
+    const dos::Clock& clock;    // the time of day shown and the alarms
     std::string settingsDir;    // where "VORN.CFG" and "COLORS.CFG" are kept
     std::string programDir;     // where the help file is looked for
 };
@@ -85,8 +86,10 @@ public:
     std::int16_t GRAPHDRIVER = 0;  // 0 detect, 8 AT&T
     std::int16_t GRAPHMODE = 0;    // 0, or 5 for AT&T 400-line
     std::string BGIPATH;           // the current directory at start-up
-    tv::TView* CLOCK = nullptr;    // owned by the program, on the menu bar's line
-    tv::TView* HEAP = nullptr;
+    // On the menu bar's line, owned by the program: the time of day in its last 9
+    // columns, the free heap bytes in the 9 columns that end 12 before its end.
+    tv::TClockView* CLOCK = nullptr;
+    tv::THeapView* HEAP = nullptr;
 
     TTRACKERSTATE STATE;
 

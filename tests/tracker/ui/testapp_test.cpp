@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -56,6 +57,19 @@ TEST(TrackerStart, AfterOkTheWindowsMenuBarAndStatusLineShow) {
               " F1 Help  F2 Send  F4 Flag  F5 New  F6 Edit  F7 Remove  F8 Load  F10 Reset  ");
 }
 
+TEST(TrackerStart, ClockAndFreeMemoryStandAtTheRightOfTheMenuBar) {
+    TrackerApp t;
+    t.clock.set({13, 5, 9, 0});
+    t.start();
+    EXPECT_EQ(t.row(0).substr(71), " 1:05:09 ");
+    t.clock.set({0, 0, 0, 0});
+    t.keys({tv::kbRight});
+    EXPECT_EQ(t.row(0).substr(71), "12:00:00 ");
+    const std::string heap = t.row(0).substr(59, 9);
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(heap.back()))) << heap;
+    EXPECT_EQ(t.row(0).substr(68, 3), "   ");
+}
+
 TEST(TrackerStart, DesktopWindowsHaveTheirBoundsNumbersShadowsAndOrder) {
     TrackerApp t;
     const struct {
@@ -102,9 +116,10 @@ TEST(TrackerStart, CommandSetsStartDisabledAndAreGreyedOnTheStatusLine) {
     const int f1 = static_cast<int>(status.find("F1"));
     const int f5 = static_cast<int>(status.find("F5"));
     EXPECT_NE(t.display.attr(f1 + 3, statusRow), t.display.attr(f5 + 3, statusRow));
-    const std::string before = t.screen();
+    // Below the menu bar, whose free-memory figure may move.
+    const std::string before = t.screen().substr(81);
     t.keys({tv::kbF5});
-    EXPECT_EQ(t.screen(), before);
+    EXPECT_EQ(t.screen().substr(81), before);
 }
 
 TEST(TrackerSegments, RightAndLeftStepTheSegmentWithASound) {
