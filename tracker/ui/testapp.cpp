@@ -110,6 +110,7 @@ void TTESTAPP::DONE() {
     if (done_) return;
     done_ = true;
     settings_.close();
+    characters_.close();
     BGIPATH.clear();
     const std::string here = dos::currentDirectory();
     const std::string notepad = dos::joinPath(here, notepadFile);
@@ -138,15 +139,16 @@ bool TTESTAPP::dispatch(Command command) {
     case CMCOLORS: charfiles::COLORS(*this, settings_); return true;
     case CMALARMS: charfiles::SETALARMS(*this, STATE); return true;
     case CMCLEARALARMS: charfiles::ASKCLEARALARMS(*this, STATE); return true;
+    case CMNEWCHAR: case CMCLEARALL: case CMLOADCHARS: case CMEDITCHAR: case CMDELETECHARS:
+    case CMREMOVECHARS: case CMFLAG: case CMUNFLAG: case CMOPEN: case CMFILEVIEWER:
+    case CMDOSSHELL: case CMSTATUS:
+        return characters_.dispatch(command);
     // The commands below are carried out by the character, file, group, settings,
     // editor and link code; until each is there it is taken here and does nothing.
-    case CMNEWCHAR: case CMCLEARALL: case CMLOADCHARS: case CMEDITCHAR: case CMEXTENDED:
-    case CMDELETECHARS: case CMREMOVECHARS: case CMFLAG: case CMUNFLAG: case CMEDITEXT:
-    case CMSAVEGROUP: case CMEDITGROUP:
+    case CMEXTENDED: case CMEDITEXT: case CMSAVEGROUP: case CMEDITGROUP:
     case CMCONNECT: case CMDISCONNECT: case CMSENDDICE: case CMGENCHAT: case CMPRIVCHAT:
-    case CMOPEN: case CMFILEVIEWER: case CMNOTEPAD: case CMCALCULATOR:
-    case CMCHDIR: case CMLOADGROUP: case CMDOSSHELL:
-    case CMSTATUS: case CMRECEIVEDICE: case CMPLAYERLEFT: case CMPLAYERJOINED:
+    case CMNOTEPAD: case CMCALCULATOR: case CMCHDIR: case CMLOADGROUP:
+    case CMRECEIVEDICE: case CMPLAYERLEFT: case CMPLAYERJOINED:
     case CMREMDISCONNECT:
         return true;
     default:
@@ -200,9 +202,8 @@ void TTESTAPP::showSettingsWarning() {
     settingsWarning_.clear();
 }
 
-// The Flag Character dialog and the extended profile come with the character dialogs
-// and the profile screen.
-void TTESTAPP::flagCharacter(int) {}
+void TTESTAPP::flagCharacter(int c) { characters_.flagCharacter(c); }
+// The extended profile comes with the profile screen.
 void TTESTAPP::showProfile(int) {}
 
 void TTESTAPP::checkHit(int c) { CHECKHIT(*this, STATE, c, services_.dice); }

@@ -20,11 +20,13 @@
 #include "platform/speaker/speaker.h"
 #include "platform/tv/editbuffer.h"
 #include "platform/tv/gadgets.h"
+#include "platform/tv/historylist.h"
 #include "platform/tv/program.h"
 #include "tracker/inputline.h"
 #include "tracker/sequencer.h"
 #include "tracker/state.h"
 #include "tracker/ui/appports.h"
+#include "tracker/ui/charactercommands.h"
 #include "tracker/ui/cursoractions.h"
 #include "tracker/ui/mousefilter.h"
 
@@ -112,6 +114,8 @@ private:
     charfiles::SettingsFiles settings_;
     std::string settingsWarning_;
     TDESKTOPBROADCASTER broadcaster_{*this};
+    tv::THistoryLists histories_;  // the input lines' histories, kept for the whole run
+    TCHARACTERCOMMANDS characters_{*this, STATE, broadcaster_, histories_};
     charfiles::TSPEAKERSTEPSOUNDS stepSounds_;
     TNOLINK link_;
     TSEQUENCER sequencer_;
