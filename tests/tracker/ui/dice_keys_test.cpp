@@ -5,32 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "tracker_app.h"
+#include "dice_screen.h"
 
 namespace {
 
 using tracker_test::TrackerApp;
+using tracker_test::diceWindow;
 
-// The Dice window's interior: screen rows 5..9, columns 1..18.
-constexpr int diceTop = 5;
-constexpr int diceRows = 5;
-constexpr int diceWidth = 18;
-// The input window's interior row.
-constexpr int inputRow = 2;
-
-std::vector<std::string> diceWindow(const TrackerApp& t) {
-    std::vector<std::string> rows;
-    for (int y = diceTop; y < diceTop + diceRows; ++y) rows.push_back(t.row(y).substr(1, diceWidth));
-    return rows;
-}
-
-// The window's rows for a single roll, each padded to the interior's width.
+// The window's rows for a single roll.
 std::vector<std::string> singleRoll(const std::string& stun, const std::string& body,
                                     const std::string& knockback) {
-    std::vector<std::string> rows = {"  Stun = " + stun, "  Body = " + body, "",
-                                     " KB:  1D  2D  3D", "     " + knockback};
-    for (auto& r : rows) r.resize(diceWidth, ' ');
-    return rows;
+    return tracker_test::padded(
+        {"  Stun = " + stun, "  Body = " + body, "", " KB:  1D  2D  3D", "     " + knockback});
 }
 
 const std::vector<std::string> beforeAnyRoll = singleRoll("", "", "");
@@ -59,7 +45,7 @@ TEST_P(DiceEntry, RollsWhatTheEntryAsksFor) {
     t.type(k.typed);
     EXPECT_EQ(diceWindow(t), k.window) << t.screen();
     EXPECT_EQ(t.dice.drawn, k.drawn);
-    EXPECT_EQ(t.row(inputRow).substr(1, diceWidth), std::string(" Input:") + std::string(11, ' '));
+    EXPECT_EQ(tracker_test::inputEntry(t), std::string(10, ' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(
