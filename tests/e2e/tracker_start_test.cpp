@@ -2,7 +2,13 @@
 // the chat logs of the working directory gone afterwards.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "support/tmux_session.h"
 
@@ -12,7 +18,38 @@ namespace {
 
 const std::string kTracker = std::string(VORN_BIN_DIR) + "/VORN2_0B";
 
+// Processor time the process has used so far, in seconds.
+double cpuSeconds(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    // After the name: state is field 3; utime and stime are fields 14 and 15.
+    for (int n = 3; n <= 15 && fields >> field; ++n)
+        if (n >= 14) ticks += std::stol(field);
+    return static_cast<double>(ticks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
 }  // namespace
+
+TEST(TrackerEndToEnd, WaitsWithoutSpinningWhileTheClockRuns) {
+    TmuxSession::Options options;
+    options.env = {"VORN_SOUND=none"};
+    TmuxSession t({kTracker}, options);
+    ASSERT_TRUE(t.waitForText("VORN Ver 2.0")) << t.dump();
+    t.sendKeys({"Enter"});
+    ASSERT_TRUE(t.waitForText("Characters Acting")) << t.dump();
+    const int pid = t.pid();
+    ASSERT_GT(pid, 0);
+    const std::string clockBefore = t.row(0).substr(t.row(0).size() - 8);
+    const double before = cpuSeconds(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_LT(cpuSeconds(pid) - before, 0.3);
+    EXPECT_NE(t.row(0).substr(t.row(0).size() - 8), clockBefore) << t.dump();
+    t.sendKeys({"M-q"});
+    EXPECT_EQ(t.waitForExit(), 0);
+}
 
 TEST(TrackerEndToEnd, StartsStepsAndQuitsDeletingTheChatLogs) {
     TmuxSession::Options options;
