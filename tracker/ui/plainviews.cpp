@@ -15,8 +15,8 @@ constexpr int inputCursorOffset = 9;
 
 }  // namespace
 
-TPLAINVIEW::TPLAINVIEW(const tv::TRect& bounds, Command redrawCommand)
-    : tv::TView(bounds), redrawCommand_(redrawCommand) {
+TPLAINVIEW::TPLAINVIEW(const tv::TRect& bounds, Command redrawCommand, const TTRACKERSTATE& state)
+    : tv::TView(bounds), state_(state), redrawCommand_(redrawCommand) {
     eventMask |= tv::evBroadcast;
 }
 
@@ -40,7 +40,7 @@ void TPLAINVIEW::drawTextLine(std::string_view text) {
 }
 
 TINWININTERIOR::TINWININTERIOR(const tv::TRect& bounds, const TTRACKERSTATE& state)
-    : TPLAINVIEW(bounds, CMCOMLINE), state_(state) {
+    : TPLAINVIEW(bounds, CMCOMLINE, state) {
     showCursor();
 }
 
@@ -50,7 +50,7 @@ void TINWININTERIOR::draw() {
 }
 
 TSEGINTERIOR::TSEGINTERIOR(const tv::TRect& bounds, const TTRACKERSTATE& state)
-    : TPLAINVIEW(bounds, CMSEGUPDATE), state_(state) {}
+    : TPLAINVIEW(bounds, CMSEGUPDATE, state) {}
 
 void TSEGINTERIOR::draw() {
     char text[40];
@@ -59,14 +59,14 @@ void TSEGINTERIOR::draw() {
 }
 
 TSTATUSINTERIOR::TSTATUSINTERIOR(const tv::TRect& bounds, const TTRACKERSTATE& state)
-    : TPLAINVIEW(bounds, CMSTATUSUPDATE), state_(state) {}
+    : TPLAINVIEW(bounds, CMSTATUSUPDATE, state) {}
 
 void TSTATUSINTERIOR::draw() {
     drawTextLine(state_.COMMENABLED ? "Communications Link: ON" : "Communications Link: OFF");
 }
 
 TDICEWININTERIOR::TDICEWININTERIOR(const tv::TRect& bounds, const TTRACKERSTATE& state)
-    : TPLAINVIEW(bounds, CMSHOWDICE), state_(state) {}
+    : TPLAINVIEW(bounds, CMSHOWDICE, state) {}
 
 void TDICEWININTERIOR::draw() {
     const std::uint8_t color = tv::lowAttr(getColor(1));

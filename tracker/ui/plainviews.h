@@ -10,15 +10,18 @@
 
 namespace tracker {
 
-// A view that redraws on one broadcast command and writes a single line of text.
+// A view of the tracker's state that redraws on one broadcast command.
 class TPLAINVIEW : public tv::TView {
 public:
-    TPLAINVIEW(const tv::TRect& bounds, Command redrawCommand);
+    // The state is the application's and outlives the view.
+    TPLAINVIEW(const tv::TRect& bounds, Command redrawCommand, const TTRACKERSTATE& state);
     void handleEvent(tv::TEvent& event) override;
 
 protected:
     // Clears the view and writes text on its first row from column 1.
     void drawTextLine(std::string_view text);
+
+    const TTRACKERSTATE& state_;
 
 private:
     Command redrawCommand_;
@@ -30,9 +33,6 @@ class TINWININTERIOR : public TPLAINVIEW {
 public:
     TINWININTERIOR(const tv::TRect& bounds, const TTRACKERSTATE& state);
     void draw() override;
-
-private:
-    const TTRACKERSTATE& state_;
 };
 
 // "Segment: 12  Turn:  0". Redraws on CMSEGUPDATE.
@@ -40,9 +40,6 @@ class TSEGINTERIOR : public TPLAINVIEW {
 public:
     TSEGINTERIOR(const tv::TRect& bounds, const TTRACKERSTATE& state);
     void draw() override;
-
-private:
-    const TTRACKERSTATE& state_;
 };
 
 // "Communications Link: ON" or "OFF". Redraws on CMSTATUSUPDATE.
@@ -50,9 +47,6 @@ class TSTATUSINTERIOR : public TPLAINVIEW {
 public:
     TSTATUSINTERIOR(const tv::TRect& bounds, const TTRACKERSTATE& state);
     void draw() override;
-
-private:
-    const TTRACKERSTATE& state_;
 };
 
 // The rows of the last dice result. Redraws on CMSHOWDICE.
@@ -60,9 +54,6 @@ class TDICEWININTERIOR : public TPLAINVIEW {
 public:
     TDICEWININTERIOR(const tv::TRect& bounds, const TTRACKERSTATE& state);
     void draw() override;
-
-private:
-    const TTRACKERSTATE& state_;
 };
 
 // The plain windows are fixed windows around one of these interiors.

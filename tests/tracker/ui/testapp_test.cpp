@@ -187,6 +187,10 @@ TEST(TrackerInput, ShowsWhatIsTypedUpToEightCharacters) {
     EXPECT_EQ(at(t, plainRow, 2, 16), "Input: +-S12    ");
     t.type("1234");  // the ninth character is dropped
     EXPECT_EQ(at(t, plainRow, 2, 16), "Input: +-S12123 ");
+    // The text cursor stands two columns right of the last character.
+    auto* inputWindow = dynamic_cast<tv::TGroup*>(t.app->deskTop->subViews()[6]);
+    ASSERT_NE(inputWindow, nullptr);
+    EXPECT_EQ(inputWindow->subViews()[0]->cursor, (tv::TPoint{17, 0}));
     t.keys({tv::kbEnter});  // a terminator still completes the full entry
     EXPECT_EQ(at(t, plainRow, 2, 16), "Input:          ");
     EXPECT_EQ(t.app->STATE.REPOLD, "+-S12123");
