@@ -13,6 +13,7 @@
 #include "platform/tv/keys.h"
 #include "platform/tv/program.h"
 #include "tracker/state.h"
+#include "tracker_app.h"
 
 namespace {
 
@@ -27,9 +28,11 @@ constexpr int boxTop = 6;
 constexpr int boxTextLeft = boxLeft + 3;
 constexpr int boxTextTop = boxTop + 2;
 
-void addCharacter(tracker::TTRACKERSTATE& state, const char* name, const char* ocv) {
+// A combat character; with SPD 3 it acts in segment 12, where the tracker starts.
+void addCharacter(tracker::TTRACKERSTATE& state, const char* name, const char* ocv,
+                  const char* dex = "10", const char* spd = "3") {
     auto refused = state.COMBATROSTER.insert(std::make_unique<tracker::TCHARACTER>(
-        name, "10", "3", ocv, "5", "3", "20", "20", 0, '\0', ""));
+        name, dex, spd, ocv, "5", "3", "20", "20", 0, '\0', ""));
     ASSERT_EQ(refused, nullptr);
 }
 
@@ -155,6 +158,60 @@ TEST(CheckHitDialog, OkOnTheBoxEndsCheckHit) {
     tracker::CHECKHIT(s.app, s.state, -1, dice);  // returns: neither dialog is left open
     EXPECT_EQ(dice.drawn(), 3u);
     EXPECT_EQ(s.display.pending(), 0u);
+}
+
+// "." in the running tracker: the active character list runs Check Hit on its cursor
+// character. Hero acts in segment 12 and heads Characters Acting; Sprinter, faster to
+// react but acting only in segment 7, heads All Characters.
+struct DotCase {
+    const char* what;
+    std::vector<tv::KeyCode> before;  // window selection before "."
+    bool characters;
+    const char* offered;  // the OCV line's text, nullptr when no dialog opens
+};
+
+class CheckHitFromTheList : public testing::TestWithParam<DotCase> {};
+
+TEST_P(CheckHitFromTheList, OffersTheCursorCharactersOcv) {
+    const DotCase& k = GetParam();
+    tracker_test::TrackerApp t;
+    if (k.characters) {
+        addCharacter(t.app->STATE, "Hero", "7", "10", "3");
+        addCharacter(t.app->STATE, "Sprinter", "9", "20", "1");
+    }
+    t.start();
+    t.keys(k.before);
+    t.type(".");
+    const std::string dialogTitle = t.row(dialogTop).substr(dialogLeft, 35);
+    if (!k.offered) {
+        EXPECT_EQ(dialogTitle.find("Check Hit"), std::string::npos) << t.screen();
+        return;
+    }
+    EXPECT_NE(dialogTitle.find(" Check Hit "), std::string::npos) << t.screen();
+    EXPECT_EQ(t.row(dialogTop + 2).substr(dialogLeft + 9, 3), k.offered);
+    EXPECT_EQ(t.dice.drawn, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckHitFromTheList,
+    testing::Values(DotCase{"CharactersActing", {}, true, " 7 "},
+                    DotCase{"AllCharacters", {tv::kbAlt2}, true, " 9 "},
+                    DotCase{"EmptyRosterOpensWithAnEmptyOcv", {}, false, "   "},
+                    DotCase{"HoldingIsNoCharacterList", {tv::kbAlt3}, true, nullptr}),
+    [](const testing::TestParamInfo<DotCase>& info) { return std::string(info.param.what); });
+
+TEST(CheckHitFromTheList, RollsTheAttackAndGivesTheKeyboardBackAfterTheBox) {
+    tracker_test::TrackerApp t;
+    addCharacter(t.app->STATE, "Hero", "7");
+    t.start();
+    // The dialog, Ok, the box, Ok, and then a digit for the input line, all in one run:
+    // a run that stops while a modal view waits would leave that view behind.
+    t.display.pushText(".\t5\r\r2");
+    t.settle();
+    EXPECT_FALSE(t.onScreen("Information")) << t.screen();
+    EXPECT_FALSE(t.onScreen("Check Hit"));
+    EXPECT_EQ(t.row(2).substr(2, 9), "Input: 2 ");
+    EXPECT_EQ(t.dice.drawn, 3);
 }
 
 }  // namespace
