@@ -151,6 +151,7 @@ TEST(TrackerWindows, AltDigitsBringTheListsToTheFront) {
     for (const auto& c : cases) {
         t.keys({c.key});
         EXPECT_NE(t.row(c.row).find(c.title), std::string::npos) << c.title << "\n" << t.screen();
+        if (c.key == tv::kbAlt4) EXPECT_EQ(at(t, lowerTitle + 1, 1, 7), " Name  ");
     }
 }
 
