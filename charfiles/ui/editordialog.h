@@ -1,0 +1,18 @@
+#pragma once
+// The tracker's editor dialog function: the notepad's errors and questions in message
+// boxes, and "Save file as" in a file dialog on "*.*".
+#include <cstdint>
+
+#include "platform/tv/editor.h"
+#include "platform/tv/historylist.h"
+#include "platform/tv/program.h"
+
+namespace charfiles {
+
+// The history list of "Save file as".
+inline constexpr std::uint16_t SAVEASHISTORY = 101;
+
+// The function, on app and the program's histories (both outlive it).
+tv::TEditorDialog EDITORDIALOG(tv::TProgram& app, tv::THistoryLists& histories);
+
+}  // namespace charfiles
