@@ -12,6 +12,7 @@
 #include "charfiles/ui/soundsdialog.h"
 #include "platform/dos/names.h"
 #include "platform/dos/paths.h"
+#include "platform/tv/helpviewer.h"
 #include "platform/tv/msgbox.h"
 #include "tracker/commands.h"
 #include "tracker/rosters.h"
@@ -27,6 +28,21 @@ namespace {
 constexpr std::size_t paragraphBytes = 16;
 const char* const notepadFile = "NOTEPAD.TXT";
 const char* const chatLogs = "*.CHT";
+const char* const helpFileName = "VORN2HLP.HLP";
+// Wide enough for the help texts' 60-column lines, centred on the desktop.
+const tv::TRect helpBounds(0, 0, 64, 20);
+
+// Sets a flag for as long as it lives, whichever way the scope is left.
+class TRAISEDFLAG {
+public:
+    explicit TRAISEDFLAG(bool& flag) : flag_(flag) { flag_ = true; }
+    ~TRAISEDFLAG() { flag_ = false; }
+    TRAISEDFLAG(const TRAISEDFLAG&) = delete;
+    TRAISEDFLAG& operator=(const TRAISEDFLAG&) = delete;
+
+private:
+    bool& flag_;
+};
 
 std::size_t freeParagraphs() {
     const long pages = ::sysconf(_SC_AVPHYS_PAGES);
@@ -170,10 +186,16 @@ void TTESTAPP::getEvent(tv::TEvent& event) {
 
 void TTESTAPP::showHelp(tv::TEvent& event) {
     if (helpOpen_) return;
-    helpOpen_ = true;
-    // There is no help file to open yet.
-    tv::messageBox(*this, "Could not open help file.", tv::mfError | tv::mfOKButton);
-    helpOpen_ = false;
+    const TRAISEDFLAG helpInUse(helpOpen_);
+    const auto path = dos::findExisting(dos::joinPath(services_.programDir, helpFileName));
+    auto help = path ? tv::HelpFile::open(*path) : tv::HelpFileResult{};
+    if (!help.file) {
+        tv::messageBox(*this, "Could not open help file.", tv::mfError | tv::mfOKButton);
+    } else {
+        auto window = std::make_unique<tv::THelpWindow>(helpBounds, std::move(*help.file), getHelpCtx());
+        window->options |= tv::ofCentered;
+        executeDialog(std::move(window), nullptr);
+    }
     clearEvent(event);
 }
 

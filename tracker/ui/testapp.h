@@ -39,7 +39,7 @@ struct TTRACKERSERVICES {
     dice::DiceSource& dice;     // every roll, seeded once by its owner
     const dos::Clock& clock;    // the time of day shown and the alarms
     std::string settingsDir;    // where "VORN.CFG" and "COLORS.CFG" are kept
-    std::string programDir;     // where the help file is looked for
+    std::string programDir;     // where the help file "VORN2HLP.HLP" is looked for
 };
 
 // Paragraphs (16 bytes) of heap the tracker keeps for its objects; free memory beyond

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "charfiles/settings.h"
+#include "platform/tv/helpfile.h"
 #include "platform/tv/window.h"
 #include "tests/tracker/ui/tracker_app.h"
 #include "tracker/commands.h"
@@ -151,7 +152,9 @@ TEST(TrackerWindows, AltDigitsBringTheListsToTheFront) {
     for (const auto& c : cases) {
         t.keys({c.key});
         EXPECT_NE(t.row(c.row).find(c.title), std::string::npos) << c.title << "\n" << t.screen();
-        if (c.key == tv::kbAlt4) EXPECT_EQ(at(t, lowerTitle + 1, 1, 7), " Name  ");
+        if (c.key == tv::kbAlt4) {
+            EXPECT_EQ(at(t, lowerTitle + 1, 1, 7), " Name  ");
+        }
     }
 }
 
@@ -211,13 +214,33 @@ TEST(TrackerInput, EntriesRollTheDiceIntoTheDiceWindow) {
     EXPECT_EQ(at(t, 5, 1, 10), "  Stun = 9");
 }
 
-TEST(TrackerHelp, HelpReportsAMissingHelpFileAndGoesOn) {
+TEST(TrackerHelp, MissingOrDamagedHelpFileIsReportedAndTheProgramGoesOn) {
+    for (bool damaged : {false, true}) {
+        TrackerApp t;
+        if (damaged) t.dir.write("vorn2hlp.hlp", {'V', 'H', 'L', 'P', 1, 0});
+        t.start();
+        t.keys({tv::kbF1});
+        EXPECT_TRUE(t.onScreen("Could not open help file.")) << t.screen();
+        t.keys({tv::kbEnter, tv::kbRight});
+        EXPECT_FALSE(t.onScreen("Could not open help file."));
+        EXPECT_EQ(at(t, plainRow, 22, 21), "Segment:  1  Turn:  1");
+    }
+}
+
+TEST(TrackerHelp, HelpOpensOnceAndClosesWithEsc) {
     TrackerApp t;
+    tv::HelpTopic topic;
+    topic.title = "Tracker";
+    topic.lines = {"Steps the segments of a turn."};
+    const auto bytes = tv::encodeHelpFile({topic});
+    t.dir.write("VORN2HLP.HLP", std::vector<unsigned char>(bytes.begin(), bytes.end()));
     t.start();
     t.keys({tv::kbF1});
-    EXPECT_TRUE(t.onScreen("Could not open help file.")) << t.screen();
-    t.keys({tv::kbEnter, tv::kbRight});
-    EXPECT_FALSE(t.onScreen("Could not open help file."));
+    EXPECT_TRUE(t.onScreen("Steps the segments of a turn.")) << t.screen();
+    // A second request while the window is open is left alone, so one Esc closes help
+    // and the next key reaches the desktop again.
+    t.keys({tv::kbF1, tv::kbF1, tv::kbEsc, tv::kbRight});
+    EXPECT_FALSE(t.onScreen("Steps the segments of a turn.")) << t.screen();
     EXPECT_EQ(at(t, plainRow, 22, 21), "Segment:  1  Turn:  1");
 }
 
