@@ -7,6 +7,7 @@
 //
 // Characters move between the rosters as objects, never as copies: the roster a
 // character is in owns it, and one taken out of both is destroyed.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>

@@ -1,6 +1,8 @@
 #pragma once
 // File Viewer: a file chosen in the "Open a File" dialog on "*.*" is shown read-only in a
 // scrolling window on the desktop, which Ctrl+F3 (close) takes away again.
+#include <string>
+
 #include "platform/tv/historylist.h"
 #include "platform/tv/program.h"
 #include "platform/tv/textview.h"
