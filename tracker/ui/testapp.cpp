@@ -75,8 +75,8 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TTRACKERSERVICES services)
       entryRunner_({STATE, sequencer_, *this, services_.dice, keyReader_}),
       inputLine_(STATE.REP, STATE.REPOLD, broadcaster_, entryRunner_),
       listContext_{STATE, sequencer_, broadcaster_, *this} {
-    // The editors' dialog function and the help system come with the file commands and
-    // the help viewer; the dice generator was seeded by its owner.
+    // The editors' dialog function is set by the desk tools (tools_); the dice generator
+    // was seeded by its owner.
     setPalette(GETPALETTE(tv::AppPalette::color));
     const int w = size.x;
     CLOCK = insert(std::make_unique<tv::TClockView>(tv::TRect(w - 9, 0, w, 1), services_.clock));
@@ -159,12 +159,12 @@ bool TTESTAPP::dispatch(Command command) {
     case CMREMOVECHARS: case CMFLAG: case CMUNFLAG: case CMOPEN: case CMFILEVIEWER:
     case CMDOSSHELL: case CMSTATUS:
         return characters_.dispatch(command);
+    case CMNOTEPAD: case CMCALCULATOR: case CMCHDIR: return tools_.dispatch(command);
     // The commands below are carried out by the character, file, group, settings,
     // editor and link code; until each is there it is taken here and does nothing.
     case CMEXTENDED: case CMEDITEXT: case CMSAVEGROUP: case CMEDITGROUP:
     case CMCONNECT: case CMDISCONNECT: case CMSENDDICE: case CMGENCHAT: case CMPRIVCHAT:
-    case CMNOTEPAD: case CMCALCULATOR: case CMCHDIR: case CMLOADGROUP:
-    case CMRECEIVEDICE: case CMPLAYERLEFT: case CMPLAYERJOINED:
+    case CMLOADGROUP: case CMRECEIVEDICE: case CMPLAYERLEFT: case CMPLAYERJOINED:
     case CMREMDISCONNECT:
         return true;
     default:

@@ -29,6 +29,7 @@
 #include "tracker/ui/charactercommands.h"
 #include "tracker/ui/cursoractions.h"
 #include "tracker/ui/mousefilter.h"
+#include "tracker/ui/toolcommands.h"
 
 namespace tracker {
 
@@ -116,6 +117,7 @@ private:
     TDESKTOPBROADCASTER broadcaster_{*this};
     tv::THistoryLists histories_;  // the input lines' histories, kept for the whole run
     TCHARACTERCOMMANDS characters_{*this, STATE, broadcaster_, histories_};
+    TTOOLCOMMANDS tools_{*this, histories_, editorPool_};  // notepad, calculator, chdir
     charfiles::TSPEAKERSTEPSOUNDS stepSounds_;
     TNOLINK link_;
     TSEQUENCER sequencer_;
