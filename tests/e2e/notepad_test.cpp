@@ -1,0 +1,56 @@
+// The tracker in a real terminal: notes typed into the notepad, the window closed with
+// Ctrl+F3, the save question answered, and the notes found in "NOTEPAD.TXT".
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/tmux_session.h"
+
+using vorn_test::TmuxSession;
+
+namespace {
+
+const std::string kTracker = std::string(VORN_BIN_DIR) + "/VORN2_0B";
+
+std::string contentsOf(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(NotepadEndToEnd, NotesAreSavedWhenTheWindowClosesAndComeBack) {
+    TmuxSession::Options options;
+    options.env = {"VORN_SOUND=none"};
+    TmuxSession t({kTracker}, options);
+    ASSERT_TRUE(t.waitForText("VORN Ver 2.0")) << t.dump();
+    t.sendKeys({"Enter"});
+    ASSERT_TRUE(t.waitForTextGone("VORN Ver 2.0")) << t.dump();
+
+    t.sendKeys({"M-n"});
+    ASSERT_TRUE(t.waitForText("NOTEPAD.TXT")) << t.dump();
+    t.sendText("Hold the bridge");
+    t.sendKeys({"Enter"});
+    t.sendText("3N for the goon");
+    ASSERT_TRUE(t.waitForText("3N for the goon")) << t.dump();
+    // Nothing is written before the window closes.
+    EXPECT_FALSE(std::filesystem::exists(t.dir() / "NOTEPAD.TXT"));
+
+    t.sendKeys({"C-F3"});
+    ASSERT_TRUE(t.waitForText("Save?")) << t.dump();
+    t.sendKeys({"y"});
+    ASSERT_TRUE(t.waitForTextGone("3N for the goon")) << t.dump();
+    EXPECT_EQ(contentsOf(t.dir() / "NOTEPAD.TXT"), "Hold the bridge\n3N for the goon");
+
+    // The notepad opens on the saved notes again; unchanged, it closes without asking.
+    t.sendKeys({"M-n"});
+    ASSERT_TRUE(t.waitForText("Hold the bridge")) << t.dump();
+    t.sendKeys({"C-F3"});
+    ASSERT_TRUE(t.waitForTextGone("Hold the bridge")) << t.dump();
+
+    t.sendKeys({"M-q"});
+    EXPECT_EQ(t.waitForExit(), 0) << t.dump();
+}
