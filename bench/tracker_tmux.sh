@@ -11,9 +11,12 @@
 #   BENCH_KEYS_PER_RUN  keystrokes timed per start                    (5)
 #   BENCH_READY_TEXT    text that shows the first frame is complete   ("Segment:")
 #   BENCH_STATUS_TEXT   status line text that must be visible as well ("F10 Reset")
-#   BENCH_SETUP_KEYS    tmux keys sent after the first frame, before the timed keys ("")
-#   BENCH_KEY           tmux keys whose redraws are timed, used in turn ("Right"); each
-#                       must change the screen
+#   BENCH_SETUP_KEYS    tmux keys sent after the first frame, before the timed keys
+#                       ("Enter": closes the About box)
+#   BENCH_KEY           tmux keys whose redraws are timed, used in turn ("M-2 M-1": All
+#                       Characters and Characters Acting to the front; no step sound
+#                       holds the redraw back); each must change the screen below the
+#                       menu bar, whose clock changes by itself
 #   BENCH_TIMEOUT       seconds to wait for any one screen            (10)
 set -u
 export LC_NUMERIC=C
@@ -24,8 +27,8 @@ runs=${BENCH_RUNS:-5}
 keys_per_run=${BENCH_KEYS_PER_RUN:-5}
 ready_text=${BENCH_READY_TEXT:-Segment:}
 status_text=${BENCH_STATUS_TEXT:-F10 Reset}
-setup_keys=${BENCH_SETUP_KEYS:-}
-read -r -a timed_keys <<<"${BENCH_KEY:-Right}"
+setup_keys=${BENCH_SETUP_KEYS-Enter}
+read -r -a timed_keys <<<"${BENCH_KEY:-M-2 M-1}"
 timeout_us=$(( ${BENCH_TIMEOUT:-10} * 1000000 ))
 name=$(basename "$program")
 
@@ -51,6 +54,8 @@ printf 'set -g default-terminal %s\nset -g status off\nset -g remain-on-exit on\
 t() { env -u TMUX -u LC_ALL LANG=C.UTF-8 tmux -u -S "$sock" -f "$base/tmux.conf" "$@"; }
 now_us() { local s=$EPOCHREALTIME; now=${s//[.,]/}; }
 capture() { screen=$(t capture-pane -p -t bench 2>/dev/null); }
+# The screen below the top line: the menu bar's clock and memory figure change on their own.
+below_menu() { below=${screen#*$'\n'}; }
 pane_dead() { [ "$(t display -p -t bench '#{pane_dead}' 2>/dev/null)" = 1 ]; }
 
 # Statistics over whitespace-separated microsecond figures, printed in milliseconds.
@@ -87,13 +92,13 @@ for ((run = 1; run <= runs; run++)); do
     [ -n "$setup_keys" ] && t send-keys -t bench $setup_keys && sleep 0.3
     for ((k = 1; k <= keys_per_run; k++)); do
       key=${timed_keys[(k - 1) % ${#timed_keys[@]}]}
-      capture; before=$screen
+      capture; below_menu; before=$below
       now_us; start=$now
       t send-keys -t bench "$key"
       changed=
       while :; do
-        capture; now_us
-        if [[ $screen != "$before" ]]; then changed=$((now - start)); break; fi
+        capture; now_us; below_menu
+        if [[ $below != "$before" ]]; then changed=$((now - start)); break; fi
         if ((now - start > timeout_us)) || pane_dead; then break; fi
       done
       if [ -z "$changed" ]; then notes+=("run $run: key $key did not change the screen"); break; fi
