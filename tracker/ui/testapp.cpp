@@ -192,9 +192,13 @@ void TTESTAPP::showHelp(tv::TEvent& event) {
     if (!help.file) {
         tv::messageBox(*this, "Could not open help file.", tv::mfError | tv::mfOKButton);
     } else {
-        auto window = std::make_unique<tv::THelpWindow>(helpBounds, std::move(*help.file), getHelpCtx());
-        window->options |= tv::ofCentered;
-        executeDialog(std::move(window), nullptr);
+        // Run on the program rather than the desktop, so that help asked for from an
+        // open menu shows above the menu.
+        auto window = validView(std::make_unique<tv::THelpWindow>(helpBounds, std::move(*help.file), getHelpCtx()));
+        if (window) {
+            window->options |= tv::ofCentered;
+            execView(*window);
+        }
     }
     clearEvent(event);
 }

@@ -30,11 +30,13 @@ private:
     std::string before_;
 };
 
-// A help file with a topic for the notepad and one for the calculator.
+// A help file with topics for the notepad, the calculator, and the change-directory
+// entry of the File menu.
 void writeHelp(const TrackerApp& t) {
     tv::HelpTopic calc{tracker::HCCALCDIALOG, "Calculator", {"Calculator help."}, {}};
     tv::HelpTopic notepad{tracker::HCNOTEPAD, "Notepad", {"Notepad help."}, {}};
-    const auto bytes = tv::encodeHelpFile({calc, notepad});
+    tv::HelpTopic chdir{tracker::HCCHDIR, "Change Directory", {"Change directory help."}, {}};
+    const auto bytes = tv::encodeHelpFile({calc, notepad, chdir});
     t.dir.write("VORN2HLP.HLP", std::vector<unsigned char>(bytes.begin(), bytes.end()));
 }
 
@@ -99,10 +101,15 @@ TEST(TrackerChangeDirectory, TheNotepadFollowsTheNewDirectory) {
     TrackerApp t;
     InScratchDir here(t.dir.path());
     std::filesystem::create_directory(t.dir.file("Sub"));
+    writeHelp(t);
     t.start();
+    // F1 on the menu entry, above the open menu, and in the dialog opens the entry's topic.
+    t.keys({tv::kbAltF, tv::kbDown, tv::kbF1});
+    EXPECT_TRUE(t.onScreen("Change directory help.")) << t.screen();
     t.display.pushKey(tv::kbAltF);
-    t.type("c");
-    EXPECT_TRUE(t.onScreen("Directory tree")) << t.screen();
+    t.display.pushText("c");
+    t.keys({tv::kbF1});
+    EXPECT_TRUE(t.onScreen("Change directory help.")) << t.screen();
 
     t.display.pushKey(tv::kbAltF);
     t.type("csub\r");
