@@ -38,8 +38,17 @@ std::string TFileList::getText(int item, int maxLen) const {
 
 void TFileList::focusItem(int item) {
     TListViewer::focusItem(item);
-    if (item >= 0 && item < static_cast<int>(entries_.size()))
-        message(owner, evBroadcast, cmFileFocused, &entries_[static_cast<std::size_t>(item)]);
+    if (item >= 0 && item < static_cast<int>(entries_.size())) announceFocused();
+}
+
+void TFileList::announceFocused() {
+    const bool any = focused >= 0 && focused < static_cast<int>(entries_.size());
+    message(owner, evBroadcast, cmFileFocused, any ? &entries_[static_cast<std::size_t>(focused)] : nullptr);
+}
+
+void TFileList::setState(std::uint16_t aState, bool enable) {
+    TListViewer::setState(aState, enable);
+    if ((aState & sfSelected) && enable) announceFocused();
 }
 
 void TFileList::selectItem(int item) {
@@ -62,7 +71,7 @@ bool TFileList::readDirectory(const std::string& dir, const std::string& wildCar
     if (range > 0)
         focusItem(0);
     else
-        message(owner, evBroadcast, cmFileFocused, nullptr);
+        announceFocused();
     drawView();
     return ok;
 }

@@ -3,6 +3,8 @@
 // of a directory that match a wildcard, then its subdirectories ("name/"), then the
 // parent directory ("../"); focusing an entry broadcasts cmFileFocused and selecting
 // one (double click, Space) cmFileDoubleClicked, both with the TFileEntry as infoPtr.
+// Taking the focus announces the focused entry again, so the name line (which ignores
+// the list while it has the focus itself) holds it before the first Enter.
 // TFileInfoPane shows the directory and wildcard being listed and the focused entry's
 // size and time.
 #include <cstdint>
@@ -30,12 +32,16 @@ public:
     std::string getText(int item, int maxLen) const override;
     void focusItem(int item) override;
     void selectItem(int item) override;
+    void setState(std::uint16_t aState, bool enable) override;
 
     // Lists dir (absolute, ending in '/'); false (and an empty list) when it cannot be read.
     bool readDirectory(const std::string& dir, const std::string& wildCard);
     const std::vector<TFileEntry>& entries() const { return entries_; }
 
 private:
+    // Broadcasts cmFileFocused with the focused entry (nullptr while the list is empty).
+    void announceFocused();
+
     std::vector<TFileEntry> entries_;
 };
 

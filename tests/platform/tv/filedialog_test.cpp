@@ -39,6 +39,16 @@ struct FileFixture {
     void keys(const std::vector<KeyCode>& ks) {
         for (KeyCode k : ks) app.display.pushKey(k);
     }
+    // Where item (in the first column) of the centred dialog's list is on the screen.
+    TPoint listItem(int item) const {
+        const TView& desk = *app.program.deskTop;
+        const TPoint dialog{(desk.size.x - 49) / 2, (desk.size.y - 19) / 2};
+        return desk.origin + dialog + TPoint{3 + 1, 6 + item};
+    }
+    void click(TPoint where, std::uint8_t flags = 0) {
+        app.display.push(TEvent::mouseEvent(evMouseDown, where, mbLeftButton, flags));
+        app.display.pushMouse(evMouseUp, where);
+    }
 };
 
 std::vector<std::string> shownNames(const TFileList& list) {
@@ -66,6 +76,33 @@ TEST(FileDialog, EnterOnADirectoryGoesIntoItThenEnterOnAFileEnds) {
     f.keys({kbTab, kbDown, kbDown, kbEnter, kbEnter});
     EXPECT_EQ(f.run(rec), cmFileOpen);
     EXPECT_EQ(std::get<std::string>(rec.at(0)), f.dir.path() + "/sub/d.CHR");
+}
+
+TEST(FileDialog, FirstEnterOrDoubleClickInTheListOpensTheFile) {
+    struct Case {
+        const char* what;
+        std::vector<KeyCode> keys;
+        int clickedItem;  // -1: no mouse; else clicked once, then double-clicked
+        const char* opened;
+    };
+    const std::vector<Case> cases = {
+        {"Tab, Enter on the first file", {kbTab, kbEnter}, -1, "/A.CHR"},
+        {"Tab, Down, Enter", {kbTab, kbDown, kbEnter}, -1, "/b.chr"},
+        {"double click on the first file", {}, 0, "/A.CHR"},
+        {"double click on the second file", {}, 1, "/b.chr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FileFixture f;
+        TDataRecord rec;
+        f.keys(c.keys);
+        if (c.clickedItem >= 0) {
+            f.click(f.listItem(c.clickedItem));
+            f.click(f.listItem(c.clickedItem), meDoubleClick);
+        }
+        ASSERT_EQ(f.run(rec), cmFileOpen);
+        EXPECT_EQ(std::get<std::string>(rec.at(0)), f.dir.path() + c.opened);
+    }
 }
 
 TEST(FileDialog, TypedNamesBecomeFullPaths) {
