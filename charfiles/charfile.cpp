@@ -97,13 +97,14 @@ RewriteResult CharFile::rewrite(const tracker::TCHARACTER& character, std::strin
     return rewriteRecord(file_, character, storedName, onError);
 }
 
-void CharFile::markDeleted(std::string_view name) {
+bool CharFile::markDeleted(std::string_view name) {
     CHARNEWTYPE::Bytes record;
     const auto found = findName(file_, name, record);
     dos::failOnError(found.error);
-    if (found.value < 0) return;
+    if (found.value < 0) return false;
     charfiles::markDeleted(record);
     dos::failOnError(writeAt(file_, found.value, record));
+    return true;
 }
 
 void CharFile::close() {

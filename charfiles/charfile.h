@@ -61,8 +61,9 @@ public:
                           OnIoError onError);
 
     // Marks the first record stored under `name` deleted: its NAME becomes "@", all other
-    // bytes stay. Nothing is written when no record has that name. Errors are fatal.
-    void markDeleted(std::string_view name);
+    // bytes stay. False, with nothing written, when no record has that name. Errors are
+    // fatal.
+    bool markDeleted(std::string_view name);
 
     // Closes the current file; no file is current afterwards. Errors are fatal.
     void close();

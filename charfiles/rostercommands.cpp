@@ -19,18 +19,6 @@ constexpr std::array<tracker::Command, 1> LOADCOMMAND = {tracker::CMLOADCHARS};
 // A character with only a name, for looking names up in a roster ordered by name.
 TCHARACTER nameKey(std::string_view name) { return TCHARACTER(name, "", "", "", "", "", "", "", -1, 0, ""); }
 
-// True when a record after the header of the file at path is stored under name. The
-// current file is read through a second descriptor, leaving its position alone.
-bool hasRecordNamed(const std::string& path, std::string_view name) {
-    dos::RecordFile file(CHARNEWTYPE::SIZE);
-    if (file.open(path, dos::RecordFile::Access::readOnly)) return false;
-    CHARNEWTYPE::Bytes record;
-    if (file.read(record)) return false;  // the header
-    while (!file.read(record))
-        if (recordName(record) == name) return true;
-    return false;
-}
-
 // The path as shown in room characters: its end after "..." when it is longer.
 std::string pathTail(const std::string& path, std::size_t room) {
     constexpr std::string_view ellipsis = "...";
@@ -94,8 +82,7 @@ void TROSTERCOMMANDS::LOADDONE() {
 bool TROSTERCOMMANDS::DELETECHARACTER(int index) {
     if (!file_.isOpen() || index < 0 || index >= state_.FILEROSTER.getCount()) return false;
     const std::string name = state_.FILEROSTER.at(index)->NAME;
-    if (!hasRecordNamed(file_.path(), name)) return false;
-    file_.markDeleted(name);
+    if (!file_.markDeleted(name)) return false;
     state_.FILEROSTER.atFree(index);
     return true;
 }

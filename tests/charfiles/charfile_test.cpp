@@ -124,12 +124,13 @@ TEST_F(CharFileTest, AppendFillsTheFirstDeletedSlotThenTheEnd) {
 TEST_F(CharFileTest, MarkDeletedChangesOnlyTheNameBytes) {
     const Bytes hawk = record("Hawk", {20, 5, 8, 7, 3, 44, 30}, 2);
     open(join({header(), record("Ann"), hawk}));
-    file.markDeleted("Hawk");
+    EXPECT_TRUE(file.markDeleted("Hawk"));
     const Bytes expected = join({header(), record("Ann"), deletedCopy(hawk)});
     EXPECT_EQ(onDisk(), expected);
 
-    file.markDeleted("Nobody");
-    file.markDeleted("hawk");  // names match case-sensitively
+    EXPECT_FALSE(file.markDeleted("Nobody"));
+    EXPECT_FALSE(file.markDeleted("hawk"));  // names match case-sensitively
+    EXPECT_FALSE(file.markDeleted("Hawk"));  // gone already
     EXPECT_EQ(onDisk(), expected);
 }
 
