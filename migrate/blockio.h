@@ -1,8 +1,6 @@
 #pragma once
-// Runs of records moved in blocks: BLOCKRECORDS records of one file travel as one record
-// of a second view of the same file, whose record size is BLOCKRECORDS times theirs, so
-// a run costs one system call instead of one per record. What does not fill a block goes
-// through the file itself, record by record.
+// Runs of records moved in blocks: reading a whole file, and appending records
+// BLOCKRECORDS at a time, cost one system call per block instead of one per record.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -19,9 +17,9 @@ inline constexpr std::size_t BLOCKRECORDS = 512;
 // positioned after its last record.
 dos::IoResult<std::vector<std::uint8_t>> readAllRecords(dos::RecordFile& file);
 
-// Appends records to a file just created (empty, at record 0). Records are held until a
-// block is full; flush() writes what is held. position() counts every record appended,
-// written or held, like the file's own position.
+// Appends records at the position of `file` (which the writer alone moves meanwhile).
+// Records are held until a block is full; flush() writes what is held. position()
+// counts every record appended, written or held, like the file's own position.
 class BlockWriter {
 public:
     explicit BlockWriter(dos::RecordFile& file) : file_(file) {}
@@ -31,12 +29,8 @@ public:
     std::int64_t position() const;
 
 private:
-    dos::IoError writeBlock();
-
     dos::RecordFile& file_;
-    dos::RecordFile blocks_{file_.recordSize() * BLOCKRECORDS};  // opened with the first full block
     std::vector<std::uint8_t> held_;
-    std::int64_t written_ = 0;  // records already in the file
 };
 
 }  // namespace migrate

@@ -85,12 +85,14 @@ IoError RecordFile::seek(std::int64_t record) {
     return {};
 }
 
-IoError RecordFile::transfer(std::uint8_t* data, std::size_t size, bool writing) {
+IoError RecordFile::transfer(std::uint8_t* data, std::size_t size, bool writing, Amount amount) {
     const char* what = writing ? "write" : "read";
     const int failure = writing ? ioDiskWriteError : ioDiskReadError;
     if (fd_ < 0) return notOpen(what);
-    if (size != recordSize_)
+    if (amount == Amount::oneRecord && size != recordSize_)
         return ioError(failure, std::string(what) + " " + path_ + ": buffer is not one record");
+    if (size % recordSize_ != 0)
+        return ioError(failure, std::string(what) + " " + path_ + ": buffer is not whole records");
     auto offset = static_cast<off_t>(position_ * static_cast<std::int64_t>(recordSize_));
     for (std::size_t done = 0; done < size;) {
         auto at = offset + static_cast<off_t>(done);
@@ -103,17 +105,25 @@ IoError RecordFile::transfer(std::uint8_t* data, std::size_t size, bool writing)
                                         " at record " + std::to_string(position_));
         done += static_cast<std::size_t>(n);
     }
-    ++position_;
+    position_ += static_cast<std::int64_t>(size / recordSize_);
     return {};
 }
 
 IoError RecordFile::read(std::span<std::uint8_t> record) {
-    return transfer(record.data(), record.size(), false);
+    return transfer(record.data(), record.size(), false, Amount::oneRecord);
 }
 
+// transfer only hands the buffer to pwrite when writing, which does not change it.
 IoError RecordFile::write(std::span<const std::uint8_t> record) {
-    // transfer only hands the buffer to pwrite when writing, which does not change it.
-    return transfer(const_cast<std::uint8_t*>(record.data()), record.size(), true);
+    return transfer(const_cast<std::uint8_t*>(record.data()), record.size(), true, Amount::oneRecord);
+}
+
+IoError RecordFile::readBlock(std::span<std::uint8_t> records) {
+    return transfer(records.data(), records.size(), false, Amount::wholeRecords);
+}
+
+IoError RecordFile::writeBlock(std::span<const std::uint8_t> records) {
+    return transfer(const_cast<std::uint8_t*>(records.data()), records.size(), true, Amount::wholeRecords);
 }
 
 IoResult<std::int64_t> RecordFile::sizeBytes() const {

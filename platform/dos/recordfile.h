@@ -1,8 +1,8 @@
 #pragma once
 // A file of fixed-size records over a file descriptor, as DOS programs used them: open an
-// existing file or create one, seek by record number, read or write one whole record.
-// Every operation reports its outcome as an IoError; a read that finds less than one
-// whole record is an error (100), as under DOS.
+// existing file or create one, seek by record number, read or write one whole record or
+// a block of consecutive records. Every operation reports its outcome as an IoError; a
+// read that finds less than it asked for is an error (100), as under DOS.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -49,6 +49,12 @@ public:
     IoError read(std::span<std::uint8_t> record);
     // Writes one record (exactly recordSize bytes) at the current position and advances.
     IoError write(std::span<const std::uint8_t> record);
+    // Reads or writes records.size() / recordSize() consecutive records from the current
+    // position in one call and advances past them; the size must be a whole number of
+    // records (none is allowed and does nothing). A block read that reaches the end of
+    // the file fails with 100 and moves nothing; what was read stays in the buffer.
+    IoError readBlock(std::span<std::uint8_t> records);
+    IoError writeBlock(std::span<const std::uint8_t> records);
 
     // Whole records in the file (a trailing partial record is not counted).
     IoResult<std::int64_t> recordCount() const;
@@ -57,8 +63,10 @@ public:
 private:
     IoError notOpen(const char* what) const;
     IoError openResolved(const std::string& path, int flags);
-    // Reads or writes one whole record at the current position and advances.
-    IoError transfer(std::uint8_t* data, std::size_t size, bool writing);
+    enum class Amount { oneRecord, wholeRecords };
+    // Reads or writes size bytes, which must be the amount of records asked for, at the
+    // current position and advances past them.
+    IoError transfer(std::uint8_t* data, std::size_t size, bool writing, Amount amount);
 
     std::size_t recordSize_;
     int fd_ = -1;

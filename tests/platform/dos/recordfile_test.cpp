@@ -64,6 +64,33 @@ TEST(RecordFile, ShortReadIsErrorAndDoesNotMove) {
     EXPECT_EQ(f.read(got).code, dos::ioDiskReadError);  // at end of file
 }
 
+TEST(RecordFile, BlocksMoveConsecutiveRecords) {
+    ScratchDir dir;
+    RecordFile f(2);
+    ASSERT_FALSE(f.create(dir.file("BLOCKS")));
+    ASSERT_FALSE(f.write(std::array<std::uint8_t, 2>{0, 0}));
+    ASSERT_FALSE(f.writeBlock(std::array<std::uint8_t, 6>{1, 1, 2, 2, 3, 3}));
+    EXPECT_EQ(f.position(), 4);
+    EXPECT_EQ(dir.read("BLOCKS"), (std::vector<unsigned char>{0, 0, 1, 1, 2, 2, 3, 3}));
+
+    std::array<std::uint8_t, 4> two{};
+    ASSERT_FALSE(f.seek(2));
+    ASSERT_FALSE(f.readBlock(two));
+    EXPECT_EQ(two, (std::array<std::uint8_t, 4>{2, 2, 3, 3}));
+    EXPECT_EQ(f.position(), 4);
+    ASSERT_FALSE(f.readBlock({}));  // no records: nothing happens
+    EXPECT_EQ(f.position(), 4);
+
+    // Past the end, and a buffer that splits a record: errors that move nothing.
+    ASSERT_FALSE(f.seek(3));
+    EXPECT_EQ(f.readBlock(two).code, dos::ioDiskReadError);
+    std::array<std::uint8_t, 3> split{};
+    EXPECT_EQ(f.readBlock(split).code, dos::ioDiskReadError);
+    EXPECT_EQ(f.writeBlock(split).code, dos::ioDiskWriteError);
+    EXPECT_EQ(f.position(), 3);
+    EXPECT_EQ(f.recordCount().value, 4);
+}
+
 TEST(RecordFile, OpenMatchesNameIgnoringCase) {
     ScratchDir dir;
     dir.write("heroes.chr", {7, 7});
