@@ -28,11 +28,6 @@ struct TALARM {
 };
 inline constexpr std::size_t ALARMCOUNT = 3;
 
-// The New Character dialog's fields, kept from one use of the dialog to the next.
-struct TNEWCHARFIELDS {
-    std::string NAME, DEX, SPD, OCV, DCV, ECV;
-};
-
 struct TTRACKERSTATE {
     std::int16_t SEGMEN = 12;  // current segment, 1..12
     std::int16_t TURN = 0;     // current turn
@@ -74,7 +69,6 @@ struct TTRACKERSTATE {
     std::uint16_t PREFFLAGS = 0;
     std::uint16_t LINKPORT = 0;  // 0 = COM1, 1 = COM2
 
-    TNEWCHARFIELDS NEWCHAR;
     std::array<TALARM, ALARMCOUNT> ALARMS;
     bool GRAPHICSAVAILABLE = false;
 };
