@@ -36,14 +36,18 @@ bool CalcEngine::press(std::uint8_t key) {
     return true;
 }
 
-void CalcEngine::digit(char d) {
-    if (state_ == State::error) return;
+bool CalcEngine::startTyping() {
+    if (state_ == State::error) return false;
     if (state_ == State::showing) {
         display_ = "0";
         state_ = State::entering;
     }
     operandGiven_ = true;
-    if (countDigits(display_) >= maxDigits) return;
+    return true;
+}
+
+void CalcEngine::digit(char d) {
+    if (!startTyping() || countDigits(display_) >= maxDigits) return;
     if (display_ == "0")
         display_ = d;
     else if (display_ == "-0")
@@ -53,12 +57,7 @@ void CalcEngine::digit(char d) {
 }
 
 void CalcEngine::decimalPoint() {
-    if (state_ == State::error) return;
-    if (state_ == State::showing) {
-        display_ = "0";
-        state_ = State::entering;
-    }
-    operandGiven_ = true;
+    if (!startTyping()) return;
     if (display_.find('.') != std::string::npos || countDigits(display_) >= maxDigits) return;
     display_ += '.';
 }

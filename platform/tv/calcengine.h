@@ -44,6 +44,9 @@ private:
     enum class State { showing, entering, error };
 
     double displayValue() const;
+    // Readies the display for a typed character: a shown result gives way to a new
+    // number. False while the error is shown, when typing does nothing.
+    bool startTyping();
     // Shows v, or the error when it does not fit the display; false on error.
     bool show(double v);
     // Enters the error state; always false.
