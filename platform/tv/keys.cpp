@@ -23,7 +23,8 @@ char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 KeyCode altCodeOf(char c) {
     if (c == tripleBar) return kbAltSpace;
     const char up = upper(c);
-    return hasAltKey(up) ? altKeyCodeOfByte(static_cast<std::uint8_t>(up)) : kbNoKey;
+    if (!hasAltKey(up)) return kbNoKey;
+    return altKeyCodeOfByte(static_cast<std::uint8_t>(up));
 }
 
 char altCharOf(KeyCode k) {
