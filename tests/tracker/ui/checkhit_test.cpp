@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Attack: Miss", "Attack Roll:18  Hits DCV:-7", "OCV:  DCV: 5"}},
         AttackCase{"IndexBeyondTheRoster", "7", 3, "\t", {1, 1, 1},
                    {"Attack: Hit", "Attack Roll: 3  Hits DCV: 8", "OCV:  DCV: "}}),
-    [](const testing::TestParamInfo<AttackCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<AttackCase>& test) { return std::string(test.param.what); });
 
 TEST(CheckHitDialog, CancelAndEscRollNothing) {
     // Tab goes from the OCV line to the DCV line, the Ok button and then Cancel.
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DotCase{"AllCharacters", {tv::kbAlt2}, true, " 9 "},
                     DotCase{"EmptyRosterOpensWithAnEmptyOcv", {}, false, "   "},
                     DotCase{"HoldingIsNoCharacterList", {tv::kbAlt3}, true, nullptr}),
-    [](const testing::TestParamInfo<DotCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<DotCase>& test) { return std::string(test.param.what); });
 
 TEST(CheckHitFromTheList, RollsTheAttackAndGivesTheKeyboardBackAfterTheBox) {
     tracker_test::TrackerApp t;

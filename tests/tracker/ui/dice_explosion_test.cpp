@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"KillingSinglePoint", "1X", oneKillingDie, {'+', '+'}, true, explosion("2", "1", "1")},
         PassCase{"KillingEndsAfterThreeSteps", "1X", oneKillingDie, {'+', '+', '+'}, false,
                  explosion("2", "1", "1")}),
-    [](const testing::TestParamInfo<PassCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<PassCase>& test) { return std::string(test.param.what); });
 
 TEST(Explosion, KeysAfterItsEndGoToTheInputLineAndASingleRollGetsItsLayoutBack) {
     TrackerApp t;

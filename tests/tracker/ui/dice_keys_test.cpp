@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"EightCharactersRoll", "1++++++k", {4, 2, 1, 1, 1}, 5,
                   singleRoll("5", "5", "  4   3   2")},
         EntryCase{"NinthCharacterIsDroppedButCompletes", "1+++++++k", {}, 0, beforeAnyRoll}),
-    [](const testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<EntryCase>& test) { return std::string(test.param.what); });
 
 TEST(DiceWindow, SendWithoutTheLinkChangesNothing) {
     TrackerApp t;
