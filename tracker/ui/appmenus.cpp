@@ -133,4 +133,16 @@ std::unique_ptr<tv::TStatusLine> INITSTATUSLINE(tv::TRect r) {
     return std::make_unique<tv::TStatusLine>(r, std::vector<tv::TStatusDef>{{0, 0xFFFF, std::move(items)}});
 }
 
+std::uint16_t menuHelpContext(const tv::TMenu& menu, tv::Command command) {
+    for (const tv::TMenuItem& item : menu.items) {
+        if (item.isSubMenu()) {
+            if (const std::uint16_t inside = menuHelpContext(*item.subMenu, command); inside != tv::hcNoContext)
+                return inside;
+        } else if (!item.isLine() && item.command == command) {
+            return item.helpCtx;
+        }
+    }
+    return tv::hcNoContext;
+}
+
 }  // namespace tracker

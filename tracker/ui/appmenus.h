@@ -1,7 +1,9 @@
 #pragma once
 // The tracker's menu bar and status line, built from the full screen extent.
+#include <cstdint>
 #include <memory>
 
+#include "platform/tv/commands.h"
 #include "platform/tv/geometry.h"
 #include "platform/tv/menubar.h"
 #include "platform/tv/statusline.h"
@@ -15,5 +17,9 @@ std::unique_ptr<tv::TMenuBar> INITMENUBAR(tv::TRect r);
 // The bottom line: F1 Help .. F10 Reset shown, and the keys-only bindings for closing
 // and zooming a window and for the commands on the cursor character.
 std::unique_ptr<tv::TStatusLine> INITSTATUSLINE(tv::TRect r);
+
+// The help context of the menu entry that gives `command`, searched through the
+// submenus; no context when no entry gives it.
+std::uint16_t menuHelpContext(const tv::TMenu& menu, tv::Command command);
 
 }  // namespace tracker

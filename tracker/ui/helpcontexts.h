@@ -52,4 +52,7 @@ enum : std::uint16_t {
 // The calculator dialog runs with this context.
 inline constexpr std::uint16_t HCCALCDIALOG = 1;
 
+// Check Hit has no menu entry; its dialog and result open this reference topic.
+inline constexpr std::uint16_t HCCHECKHIT = 104;
+
 }  // namespace tracker

@@ -20,6 +20,7 @@
 #include "tracker/ui/appmenus.h"
 #include "tracker/ui/apppalette.h"
 #include "tracker/ui/checkhitdialog.h"
+#include "tracker/ui/helpcontexts.h"
 
 namespace tracker {
 
@@ -32,16 +33,19 @@ const char* const helpFileName = "VORN2HLP.HLP";
 // Wide enough for the help texts' 60-column lines, centred on the desktop.
 const tv::TRect helpBounds(0, 0, 64, 20);
 
-// Sets a flag for as long as it lives, whichever way the scope is left.
-class TRAISEDFLAG {
+// Gives a variable a value for as long as it lives and puts the old value back,
+// whichever way the scope is left.
+template <class T>
+class TSCOPEDVALUE {
 public:
-    explicit TRAISEDFLAG(bool& flag) : flag_(flag) { flag_ = true; }
-    ~TRAISEDFLAG() { flag_ = false; }
-    TRAISEDFLAG(const TRAISEDFLAG&) = delete;
-    TRAISEDFLAG& operator=(const TRAISEDFLAG&) = delete;
+    TSCOPEDVALUE(T& variable, T value) : variable_(variable), old_(std::exchange(variable, value)) {}
+    ~TSCOPEDVALUE() { variable_ = old_; }
+    TSCOPEDVALUE(const TSCOPEDVALUE&) = delete;
+    TSCOPEDVALUE& operator=(const TSCOPEDVALUE&) = delete;
 
 private:
-    bool& flag_;
+    T& variable_;
+    T old_;
 };
 
 std::size_t freeParagraphs() {
@@ -154,6 +158,9 @@ void TTESTAPP::handleEvent(tv::TEvent& event) {
 }
 
 bool TTESTAPP::dispatch(Command command) {
+    // While the command runs, F1 in its dialogs and messages opens its menu entry's topic.
+    const TSCOPEDVALUE<std::uint16_t> context(
+        helpCtx, menuBar ? menuHelpContext(*menuBar->menu, command) : std::uint16_t{tv::hcNoContext});
     switch (command) {
     case CMABOUT: ABOUT(); return true;
     case CMRESET: reset(); return true;
@@ -193,7 +200,7 @@ void TTESTAPP::getEvent(tv::TEvent& event) {
 
 void TTESTAPP::showHelp(tv::TEvent& event) {
     if (helpOpen_) return;
-    const TRAISEDFLAG helpInUse(helpOpen_);
+    const TSCOPEDVALUE<bool> helpInUse(helpOpen_, true);
     const auto path = dos::findExisting(dos::joinPath(services_.programDir, helpFileName));
     auto help = path ? tv::HelpFile::open(*path) : tv::HelpFileResult{};
     if (!help.file) {
@@ -235,10 +242,16 @@ void TTESTAPP::showSettingsWarning() {
     settingsWarning_.clear();
 }
 
-void TTESTAPP::flagCharacter(int c) { characters_.flagCharacter(c); }
+void TTESTAPP::flagCharacter(int c) {
+    const TSCOPEDVALUE<std::uint16_t> context(helpCtx, std::uint16_t{HCFLAG});
+    characters_.flagCharacter(c);
+}
 // The extended profile comes with the profile screen.
 void TTESTAPP::showProfile(int) {}
 
-void TTESTAPP::checkHit(int c) { CHECKHIT(*this, STATE, c, services_.dice); }
+void TTESTAPP::checkHit(int c) {
+    const TSCOPEDVALUE<std::uint16_t> context(helpCtx, std::uint16_t{HCCHECKHIT});
+    CHECKHIT(*this, STATE, c, services_.dice);
+}
 
 }  // namespace tracker

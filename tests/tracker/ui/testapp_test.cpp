@@ -13,6 +13,7 @@
 #include "platform/tv/window.h"
 #include "tests/tracker/ui/tracker_app.h"
 #include "tracker/commands.h"
+#include "tracker/ui/helpcontexts.h"
 
 using tracker_test::TrackerApp;
 
@@ -242,6 +243,46 @@ TEST(TrackerHelp, HelpOpensOnceAndClosesWithEsc) {
     t.keys({tv::kbF1, tv::kbF1, tv::kbEsc, tv::kbRight});
     EXPECT_FALSE(t.onScreen("Steps the segments of a turn.")) << t.screen();
     EXPECT_EQ(at(t, plainRow, 22, 21), "Segment:  1  Turn:  1");
+}
+
+// F1 in a command's dialog or message opens the topic of the command's menu entry (or,
+// for Check Hit, its own topic); back on the desktop it opens the general topic again.
+TEST(TrackerHelp, DialogsOpenTheTopicOfTheirCommand) {
+    TrackerApp t;
+    auto topic = [](std::uint16_t context, const std::string& text) {
+        return tv::HelpTopic{context, text, {text + " help."}, {}};
+    };
+    const auto bytes = tv::encodeHelpFile({topic(0, "General"), topic(tracker::HCOPEN, "Open"),
+                                           topic(tracker::HCNEWCHAR, "New"), topic(tracker::HCFLAG, "Flag"),
+                                           topic(tracker::HCPREFS, "Prefs"), topic(tracker::HCCHECKHIT, "Hit")});
+    t.dir.write("VORN2HLP.HLP", std::vector<unsigned char>(bytes.begin(), bytes.end()));
+    t.start();
+    auto helpIn = [&](std::initializer_list<tv::KeyCode> opening, const std::string& text) {
+        for (tv::KeyCode k : opening) t.display.pushKey(k);
+        t.keys({tv::kbF1});
+        EXPECT_TRUE(t.onScreen(text + " help.")) << t.screen();
+        t.keys({tv::kbEsc, tv::kbEsc, tv::kbEsc});
+    };
+    // The file dialog, then the question whether to create the file.
+    t.display.pushKey(tv::kbAltF);
+    t.display.pushText("o" + t.dir.file("HELP.CHR"));
+    helpIn({tv::kbEnter}, "Open");
+    t.display.pushKey(tv::kbAltF);
+    t.display.pushText("o" + t.dir.file("HELP.CHR") + "\r");
+    helpIn({}, "Open");
+    t.display.pushKey(tv::kbAltF);
+    t.type("o" + t.dir.file("HELP.CHR") + "\ry");
+    t.display.pushKey(tv::kbF5);
+    t.type("Ann\t12\t3\r");
+    t.keys({tv::kbEsc});
+    ASSERT_EQ(t.app->STATE.COMBATROSTER.getCount(), 1) << t.screen();
+
+    helpIn({tv::kbF5}, "New");
+    helpIn({tv::kbAltP}, "Prefs");
+    helpIn({tv::kbCtrlF}, "Flag");
+    t.display.pushText(".");
+    helpIn({}, "Hit");
+    helpIn({}, "General");
 }
 
 TEST(TrackerSettings, StartCreatesBothFilesAndUsesAStoredPalette) {
