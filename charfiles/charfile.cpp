@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "charfiles/extfile.h"
+#include "platform/dos/names.h"
 #include "platform/dos/paths.h"
 #include "platform/dos/runtime_error.h"
 
@@ -68,15 +69,22 @@ ReadResult CharFile::read(const std::string& path, tracker::TCHARLIST& roster) {
     return ReadResult::opened;
 }
 
-void CharFile::create(const std::string& path) {
+dos::IoError CharFile::create(const std::string& path) {
     close();
     const std::string full = dos::expandPath(path);
-    dos::failOnError(file_.create(full));
-    dos::failOnError(file_.write(headerRecord().encode()));
-    dos::failOnError(file_.close());
-    dos::failOnError(file_.open(full));
+    dos::IoError error = file_.create(full);
+    if (error) return error;
+    error = file_.write(headerRecord().encode());
+    if (!error) error = file_.close();
+    if (!error) error = file_.open(full);
+    if (!error) error = createExtFile(extPathFor(file_.path()));
+    if (error) {
+        (void)file_.close();
+        dos::deleteFile(full);
+        return error;
+    }
     path_ = file_.path();
-    createExtFile(extPathFor(path_));
+    return {};
 }
 
 dos::IoError CharFile::append(const tracker::TCHARACTER& character) {

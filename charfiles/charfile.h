@@ -49,8 +49,10 @@ public:
     ReadResult read(const std::string& path, tracker::TCHARLIST& roster);
 
     // Creates the file with the header as its only record and makes it current; gives it
-    // an ".EXT" with a placeholder record when none can be opened. Errors are fatal.
-    void create(const std::string& path);
+    // an ".EXT" with a placeholder record when none can be opened. A failure (a read-only
+    // directory, a full disk) is handed back with no file current, and whatever part of
+    // the new file was made is removed: the program goes on with the fight in memory.
+    [[nodiscard]] dos::IoError create(const std::string& path);
 
     // Writes the character into the first deleted slot, or at the end when there is none.
     // The tracker goes on after an error; it is handed back.

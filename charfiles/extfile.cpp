@@ -12,15 +12,13 @@ std::string extPathFor(std::string_view charFilePath) {
     return parts.dir + parts.name + std::string(EXTENSIONEXT);
 }
 
-void createExtFile(const std::string& path) {
+dos::IoError createExtFile(const std::string& path) {
     dos::RecordFile ext(CHAREXTENDEDTYPE::SIZE);
-    if (!ext.open(path)) {
-        dos::failOnError(ext.close());
-        return;
-    }
-    dos::failOnError(ext.create(path));
-    dos::failOnError(ext.write(CHAREXTENDEDTYPE{}.encode()));
-    dos::failOnError(ext.close());
+    if (!ext.open(path)) return ext.close();
+    dos::IoError error = ext.create(path);
+    if (!error) error = ext.write(CHAREXTENDEDTYPE{}.encode());
+    const dos::IoError closed = ext.close();
+    return error ? error : closed;
 }
 
 dos::IoError ExtFile::open(const std::string& path) { return file_.open(path); }

@@ -43,11 +43,20 @@ OpenOutcome TROSTERCOMMANDS::OPENFILE(const std::string& path, const std::functi
 
     // Probe first: the current file stays open when the user declines to create one.
     dos::RecordFile probe(CHARNEWTYPE::SIZE);
-    if (probe.open(expanded)) {
+    if (const dos::IoError error = probe.open(expanded)) {
+        if (error.code != dos::ioFileNotFound) {
+            openError_ = error.message;
+            return OpenOutcome::cannotOpen;
+        }
         if (!confirmCreate()) return OpenOutcome::notCreated;
-        file_.create(expanded);
+        const dos::IoError created = file_.create(expanded);
         state_.FILEROSTER.freeAll();
         syncFileState();
+        if (created) {
+            openError_ = created.message;
+            commands_.disableCommands(tracker::FILECOMMANDS);
+            return OpenOutcome::cannotCreate;
+        }
         commands_.enableCommands(tracker::FILECOMMANDS);
         commands_.disableCommands(LOADCOMMAND);
         return OpenOutcome::created;

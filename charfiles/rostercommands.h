@@ -44,6 +44,8 @@ enum class OpenOutcome {
     created,         // a new file (and its ".EXT") made current
     notCreated,      // no such file, and the user did not want one
     obsolete,        // "Obsolete File Format.": no file is current
+    cannotOpen,      // the file is there but cannot be opened: nothing changed (openError())
+    cannotCreate,    // the new file could not be made: no file is current (openError())
 };
 
 enum class EditOutcome {
@@ -67,7 +69,11 @@ public:
 
     // Opens or creates the character file at path. confirmCreate asks "Do you want to
     // create a new character file?" when it cannot be opened; true for Yes.
+    // Only a file that does not exist is offered for creation; one that exists but cannot
+    // be opened is never replaced.
     OpenOutcome OPENFILE(const std::string& path, const std::function<bool()>& confirmCreate);
+    // The reason of the last cannotOpen or cannotCreate outcome.
+    const std::string& openError() const { return openError_; }
 
     // Load: the file roster character at index goes into combat. False, changing
     // nothing, for an index of no character and for one whose name, DEX and SPD a combat
@@ -116,6 +122,7 @@ private:
     tracker::TBroadcaster& desktop_;
     TCOMMANDSETS& commands_;
     CharFile file_;
+    std::string openError_;
 };
 
 }  // namespace charfiles

@@ -58,7 +58,7 @@ int writeSample(const std::string& dir) {
     dos::deleteFile(charfiles::extPathFor(path));
 
     charfiles::CharFile file;
-    file.create(path);
+    dos::failOnError(file.create(path));
     charfiles::ExtFile ext;
     dos::failOnError(ext.open(charfiles::extPathFor(file.path())));
     for (const auto& s : SAMPLES) {

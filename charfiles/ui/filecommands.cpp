@@ -29,6 +29,10 @@ OpenOutcome OPENCHARFILE(tv::TProgram& app, TROSTERCOMMANDS& roster, const std::
     if (outcome == OpenOutcome::obsolete) {
         tv::messageBoxRect(app, tv::TRect(20, 5, 60, 15), std::string(1, tv::centerMark) + "Obsolete File Format.",
                            tv::mfError | tv::mfOKButton);
+    } else if (outcome == OpenOutcome::cannotOpen || outcome == OpenOutcome::cannotCreate) {
+        const std::string what = outcome == OpenOutcome::cannotOpen ? "Cannot open the character file."
+                                                                    : "Cannot create the character file.";
+        tv::messageBox(app, what + "\n" + roster.openError(), tv::mfError | tv::mfOKButton);
     }
     return outcome;
 }

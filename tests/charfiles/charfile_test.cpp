@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <vector>
 
 #include "platform/dos/runtime_error.h"
@@ -72,7 +74,7 @@ struct CharFileTest : ::testing::Test {
 };
 
 TEST_F(CharFileTest, CreatedFileHoldsTheHeaderAndAppendsMatchTheLayout) {
-    file.create(dir.file("HEROES.CHR"));
+    ASSERT_FALSE(file.create(dir.file("HEROES.CHR")));
     EXPECT_TRUE(file.isOpen());
     EXPECT_EQ(file.path(), dir.file("HEROES.CHR"));
     EXPECT_EQ(onDisk(), header());
@@ -88,7 +90,7 @@ TEST_F(CharFileTest, CreatedFileHoldsTheHeaderAndAppendsMatchTheLayout) {
 TEST_F(CharFileTest, CreateKeepsAnExistingExtFile) {
     const Bytes profiles(3 * 1910, 7);
     dir.write("heroes.ext", profiles);
-    file.create(dir.file("HEROES.CHR"));
+    ASSERT_FALSE(file.create(dir.file("HEROES.CHR")));
     EXPECT_EQ(dir.read("heroes.ext"), profiles);
 }
 
@@ -203,13 +205,25 @@ TEST_F(CharFileTest, ObsoleteOrMissingFilesAreRefused) {
     EXPECT_EQ(roster.getCount(), 1);
 }
 
+TEST_F(CharFileTest, AFailedCreateIsReportedAndLeavesNoFileBehind) {
+    EXPECT_TRUE(file.create(dir.file("no/such/dir/X.CHR")).failed());
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_TRUE(file.path().empty());
+
+    // The character file can be made but its ".EXT" cannot (a directory holds the name):
+    // the half-made character file goes again.
+    std::filesystem::create_directory(dir.file("HEROES.EXT"));
+    EXPECT_TRUE(file.create(dir.file("HEROES.CHR")).failed());
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("HEROES.CHR")));
+}
+
 TEST_F(CharFileTest, ErrorsAreFatalExceptInAppendAndEditRewrite) {
     // With no file open every operation fails: the ignored ones report, the others stop.
     EXPECT_TRUE(file.append(character("Hawk")).failed());
     EXPECT_EQ(file.rewrite(character("Hawk"), "Hawk", OnIoError::ignore), RewriteResult::failed);
     EXPECT_THROW(file.rewrite(character("Hawk"), "Hawk", OnIoError::fatal), dos::RuntimeError);
     EXPECT_THROW(file.markDeleted("Hawk"), dos::RuntimeError);
-    EXPECT_THROW(file.create(dir.file("no/such/dir/X.CHR")), dos::RuntimeError);
     EXPECT_NO_THROW(file.close());
 }
 

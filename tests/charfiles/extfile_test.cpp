@@ -26,7 +26,7 @@ CHAREXTENDEDTYPE profile(std::uint8_t str, const std::string& power) {
 
 TEST(ExtFile, WritesAppendOrOverwriteAndReadsStopAtTheEnd) {
     ScratchDir dir;
-    createExtFile(dir.file("HEROES.EXT"));
+    ASSERT_FALSE(createExtFile(dir.file("HEROES.EXT")));
     ExtFile ext;
     ASSERT_FALSE(ext.open(dir.file("heroes.ext")));
 

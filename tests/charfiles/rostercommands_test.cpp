@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <set>
 #include <vector>
 
@@ -113,6 +115,27 @@ TEST_F(RosterCommandsTest, DecliningToCreateKeepsTheCurrentFile) {
     EXPECT_EQ(namesIn(state.FILEROSTER), Names{"Hawk"});
     EXPECT_TRUE(roster.NEWCHARACTER(entry("Ann")));  // still writes to the current file
     EXPECT_EQ(onDisk(), fileOf({stored("Hawk", {20, 5}), stored("Ann", {10, 4, 6, 5, 3, 30, 25})}));
+}
+
+TEST_F(RosterCommandsTest, AFileThatCannotBeOpenedIsNeverOfferedForCreation) {
+    openWith(fileOf({stored("Hawk", {20, 5})}));
+    std::filesystem::create_directory(dir.file("ODD.CHR"));  // there, but no file to open
+    EXPECT_EQ(open("ODD.CHR", true), OpenOutcome::cannotOpen);
+    EXPECT_EQ(questions, 0);
+    EXPECT_FALSE(roster.openError().empty());
+    EXPECT_EQ(state.CHARFILENAME, dir.file("HEROES.CHR"));
+    EXPECT_EQ(namesIn(state.FILEROSTER), Names{"Hawk"});
+}
+
+TEST_F(RosterCommandsTest, AFailedCreateLeavesNoCurrentFileAndTheProgramGoesOn) {
+    openWith(fileOf({stored("Hawk", {20, 5})}));
+    EXPECT_EQ(open("no/such/dir/NEW.CHR", true), OpenOutcome::cannotCreate);
+    EXPECT_EQ(questions, 1);
+    EXPECT_FALSE(roster.openError().empty());
+    EXPECT_FALSE(state.CHARFILEOPEN);
+    EXPECT_TRUE(state.CHARFILENAME.empty());
+    EXPECT_FALSE(commands.on(tracker::CMNEWCHAR));
+    EXPECT_EQ(onDisk(), fileOf({stored("Hawk", {20, 5})}));
 }
 
 TEST_F(RosterCommandsTest, OpeningReadsTheRosterAndSwitchesLoad) {

@@ -89,6 +89,20 @@ TEST(OpenCharacterFile, AnObsoleteFileIsReportedInACentredBox) {
     EXPECT_FALSE(h.state.CHARFILEOPEN);
 }
 
+TEST(OpenCharacterFile, AFileThatCannotBeMadeIsReportedAndTheProgramGoesOn) {
+    Harness h;
+    const std::string path = h.dir.file("no/such/dir/NEW.CHR");
+    h.display.pushKey(kbEnter);  // Yes to the create question; the error box then waits
+    EXPECT_FALSE(h.run([&] { charfiles::OPENCHARFILE(h.app, h.roster, path); }));
+    EXPECT_TRUE(screenShows(h, "Cannot create the character"));
+    h.display.pushKey(kbEnter);
+    h.display.pushKey(kbEnter);
+    OpenOutcome outcome{};
+    ASSERT_TRUE(h.run([&] { outcome = charfiles::OPENCHARFILE(h.app, h.roster, path); }));
+    EXPECT_EQ(outcome, OpenOutcome::cannotCreate);
+    EXPECT_FALSE(h.state.CHARFILEOPEN);
+}
+
 TEST(ClearAll, NoKeepsEverythingWhileYesAndEscClear) {
     struct Case {
         KeyCode key;
