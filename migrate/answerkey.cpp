@@ -26,7 +26,9 @@ int readAnswerKey(int fd) {
     termios saved{};
     if (!::isatty(fd) || ::tcgetattr(fd, &saved) != 0) return readByte(fd);
     termios raw = saved;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    // Without ISIG, Ctrl+C and Ctrl+Z arrive as keys (and decline) instead of stopping the
+    // program while echo is off, which would leave the user's terminal without echo.
+    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     ::tcsetattr(fd, TCSANOW, &raw);

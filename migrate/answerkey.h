@@ -4,8 +4,8 @@
 namespace migrate {
 
 // One byte from fd, or NOKEY at the end of input or on an error. When fd is a terminal
-// the key is taken at once, without waiting for Enter and without echo, and the
-// terminal's settings are restored afterwards.
+// the key is taken at once, without waiting for Enter and without echo (Ctrl+C is a key
+// like any other), and the terminal's settings are restored afterwards.
 int readAnswerKey(int fd);
 
 }  // namespace migrate
