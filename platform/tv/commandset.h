@@ -30,7 +30,6 @@ public:
     TCommandSet& operator+=(const TCommandSet& s) { enableCmd(s); return *this; }
     TCommandSet& operator-=(const TCommandSet& s) { disableCmd(s); return *this; }
     friend TCommandSet operator&(TCommandSet a, const TCommandSet& b) { a.bits_ &= b.bits_; return a; }
-    friend TCommandSet operator|(TCommandSet a, const TCommandSet& b) { a.bits_ |= b.bits_; return a; }
     friend bool operator==(const TCommandSet&, const TCommandSet&) = default;
 
 private:

@@ -35,10 +35,7 @@ void frameLine(TDrawBuffer& b, std::string_view chars, std::uint8_t attr, int wi
 
 }  // namespace
 
-TFrame::TFrame(const TRect& bounds) : TView(bounds) {
-    growMode = gfGrowHiX | gfGrowHiY;
-    eventMask |= evBroadcast;
-}
+TFrame::TFrame(const TRect& bounds) : TView(bounds) { growMode = gfGrowHiX | gfGrowHiY; }
 
 const TPalette& TFrame::getPalette() const { return cpFrame; }
 

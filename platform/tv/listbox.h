@@ -39,8 +39,6 @@ public:
     // Shows the record's items (the provider, if any, is let go) and focuses its index.
     void setData(const TDataRecord& rec, std::size_t& pos) override;
 
-    const std::vector<std::string>& items() const { return items_; }
-
 private:
     int itemCount() const;
     void showFromStart();

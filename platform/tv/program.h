@@ -1,5 +1,5 @@
 #pragma once
-// TProgram (also called TApplication): the root of the view tree. It owns the screen
+// TProgram: the root of the view tree. It owns the screen
 // buffer that every view draws into and the command sets, holds the menu bar (top line),
 // the desktop (between) and the status line (bottom line), and runs the event loop on a
 // back end (TDisplay) that it is given.
@@ -124,7 +124,5 @@ private:
     TPalette palette_;
     std::deque<TEvent> pending_;
 };
-
-using TApplication = TProgram;
 
 }  // namespace tv

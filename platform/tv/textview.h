@@ -25,7 +25,6 @@ public:
 
     // Reads path (found ignoring letter case); false when it cannot be read.
     bool readFile(const std::string& path);
-    const std::vector<std::string>& lines() const { return lines_; }
 
 private:
     std::vector<std::string> lines_;

@@ -15,13 +15,6 @@ int range(int value, int lo, int hi) { return std::max(lo, std::min(value, hi));
 
 TView::TView(const TRect& bounds) { setBounds(bounds); }
 
-TRect TView::getClipRect() const {
-    TRect r = getBounds();
-    if (owner) r.intersect(owner->clip);
-    r.move(-origin.x, -origin.y);
-    return r;
-}
-
 void TView::setBounds(const TRect& bounds) {
     origin = bounds.a;
     size = bounds.b - bounds.a;

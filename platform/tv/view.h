@@ -104,7 +104,6 @@ public:
     // Geometry. Bounds are relative to the owner; the extent is (0,0)-size.
     TRect getBounds() const { return TRect(origin, origin + size); }
     TRect getExtent() const { return TRect(0, 0, size.x, size.y); }
-    TRect getClipRect() const;
     void setBounds(const TRect& bounds);
     virtual void changeBounds(const TRect& bounds);
     // The bounds this view takes when its owner grows by delta (from growMode).
@@ -113,7 +112,6 @@ public:
     // Moves and resizes within sizeLimits, redrawing what it uncovers.
     void locate(TRect bounds);
     void moveTo(int x, int y) { locate(TRect(x, y, x + size.x, y + size.y)); }
-    void growTo(int x, int y) { locate(TRect(origin.x, origin.y, origin.x + x, origin.y + y)); }
     TPoint makeGlobal(TPoint source) const;
     TPoint makeLocal(TPoint source) const;
     bool mouseInView(TPoint where) const;  // where: screen coordinates
@@ -153,8 +151,6 @@ public:
     void setCursor(int x, int y);
     void showCursor() { setState(sfCursorVis, true); }
     void hideCursor() { setState(sfCursorVis, false); }
-    void normalCursor() { setState(sfCursorIns, false); }
-    void blockCursor() { setState(sfCursorIns, true); }
     virtual void resetCursor();
     void drawCursor();
 
