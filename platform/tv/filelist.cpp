@@ -66,13 +66,8 @@ bool TFileList::readDirectory(const std::string& dir, const std::string& wildCar
         for (const dos::DirEntry& e : dirs.value) entries_.push_back(entryOf(dir, e));
         if (dir != "/") entries_.push_back(TFileEntry{"..", true, 0, 0});
     }
-    focused = topItem = 0;
-    setRange(static_cast<int>(entries_.size()));
-    if (range > 0)
-        focusItem(0);
-    else
-        announceFocused();
-    drawView();
+    showFromStart(static_cast<int>(entries_.size()));
+    if (range == 0) announceFocused();
     return ok;
 }
 

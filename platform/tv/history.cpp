@@ -51,7 +51,6 @@ void THistory::dropDown() {
     if (!link->data.empty() && window.viewer->range > 1) window.viewer->focusItem(1);
     if (owner->execView(window) == cmOK) {
         link->setText(window.getSelection());
-        link->drawView();
     }
 }
 

@@ -19,8 +19,7 @@ const TPalette cpHistoryWindow = "\x13\x13\x15\x18\x17\x13\x14";
 THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* aHScrollBar,
                                TScrollBar* aVScrollBar, std::vector<std::string> entries)
     : TListViewer(bounds, 1, aHScrollBar, aVScrollBar), entries_(std::move(entries)) {
-    setRange(static_cast<int>(entries_.size()));
-    if (range > 0) focusItem(0);
+    showFromStart(static_cast<int>(entries_.size()));
     if (hScrollBar) {
         std::size_t widest = 0;
         for (const std::string& e : entries_) widest = std::max(widest, e.size());

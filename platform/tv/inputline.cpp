@@ -183,8 +183,10 @@ void TInputLine::setText(std::string text, bool select) {
     if (text.size() > static_cast<std::size_t>(maxLen)) text.resize(static_cast<std::size_t>(maxLen));
     data = std::move(text);
     selectAll(true);
-    if (!select) selStart = selEnd = 0;
-    drawView();
+    if (!select) {
+        selStart = selEnd = 0;
+        drawView();
+    }
 }
 
 void TInputLine::getData(TDataRecord& rec, std::size_t& pos) { writeField(rec, pos, data); }

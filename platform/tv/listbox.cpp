@@ -21,26 +21,18 @@ std::string TListBox::getText(int item, int maxLen) const {
 void TListBox::newList(std::vector<std::string> items) {
     provider_ = nullptr;
     items_ = std::move(items);
-    showFromStart();
+    showFromStart(itemCount());
 }
 
 void TListBox::newList(const TListProvider* provider) {
     items_.clear();
     provider_ = provider;
-    showFromStart();
-}
-
-void TListBox::showFromStart() {
-    focused = topItem = 0;
-    setRange(itemCount());
-    if (range > 0) focusItem(0);
-    drawView();
+    showFromStart(itemCount());
 }
 
 void TListBox::refresh() {
     setRange(itemCount());
     focusItemNum(focused);
-    drawView();
 }
 
 void TListBox::getData(TDataRecord& rec, std::size_t& pos) {
@@ -54,7 +46,6 @@ void TListBox::setData(const TDataRecord& rec, std::size_t& pos) {
     const TListBoxData& data = readField<TListBoxData>(rec, pos);
     newList(data.items);
     focusItemNum(data.selection);
-    drawView();
 }
 
 }  // namespace tv

@@ -41,7 +41,6 @@ public:
 
 private:
     int itemCount() const;
-    void showFromStart();
 
     std::vector<std::string> items_;
     const TListProvider* provider_ = nullptr;

@@ -106,6 +106,12 @@ void TListViewer::setRange(int aRange) {
     drawView();
 }
 
+void TListViewer::showFromStart(int aRange) {
+    focused = topItem = 0;
+    setRange(aRange);
+    if (range > 0) focusItem(0);
+}
+
 int TListViewer::itemAt(TPoint p) const {
     return p.y + size.y * (std::max(0, p.x) / colWidth()) + topItem;
 }

@@ -34,6 +34,9 @@ public:
     void focusItemNum(int item);
     // Sets the number of items, keeping the focus within them.
     void setRange(int aRange);
+    // Sets the number of items of a new list and focuses its first item (none while the
+    // list is empty), scrolled to the top.
+    void showFromStart(int aRange);
 
     TScrollBar* hScrollBar;
     TScrollBar* vScrollBar;

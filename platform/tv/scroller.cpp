@@ -51,10 +51,8 @@ void TScroller::scrollDraw() {
     if (d == delta) return;
     setCursor(cursor.x + delta.x - d.x, cursor.y + delta.y - d.y);
     delta = d;
-    if (drawLock_ != 0)
-        drawFlag_ = true;
-    else
-        drawView();
+    drawFlag_ = true;
+    checkDraw();
 }
 
 void TScroller::scrollTo(int x, int y) {
