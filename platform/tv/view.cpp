@@ -11,6 +11,14 @@ namespace {
 
 int range(int value, int lo, int hi) { return std::max(lo, std::min(value, hi)); }
 
+// Keeps bounds' top-left corner and brings its size within v's size limits.
+void fitSizeLimits(TView& v, TRect& bounds) {
+    TPoint minLim, maxLim;
+    v.sizeLimits(minLim, maxLim);
+    bounds.b.x = bounds.a.x + range(bounds.width(), minLim.x, maxLim.x);
+    bounds.b.y = bounds.a.y + range(bounds.height(), minLim.y, maxLim.y);
+}
+
 }  // namespace
 
 TView::TView(const TRect& bounds) { setBounds(bounds); }
@@ -39,10 +47,7 @@ void TView::calcBounds(TRect& bounds, TPoint delta) {
     if (growMode & gfGrowHiX) grow(bounds.b.x, os.x, delta.x);
     if (growMode & gfGrowLoY) grow(bounds.a.y, os.y, delta.y);
     if (growMode & gfGrowHiY) grow(bounds.b.y, os.y, delta.y);
-    TPoint minLim, maxLim;
-    sizeLimits(minLim, maxLim);
-    bounds.b.x = bounds.a.x + range(bounds.width(), minLim.x, maxLim.x);
-    bounds.b.y = bounds.a.y + range(bounds.height(), minLim.y, maxLim.y);
+    fitSizeLimits(*this, bounds);
 }
 
 void TView::sizeLimits(TPoint& min, TPoint& max) {
@@ -51,10 +56,7 @@ void TView::sizeLimits(TPoint& min, TPoint& max) {
 }
 
 void TView::locate(TRect bounds) {
-    TPoint minLim, maxLim;
-    sizeLimits(minLim, maxLim);
-    bounds.b.x = bounds.a.x + range(bounds.width(), minLim.x, maxLim.x);
-    bounds.b.y = bounds.a.y + range(bounds.height(), minLim.y, maxLim.y);
+    fitSizeLimits(*this, bounds);
     TRect old = getBounds();
     if (bounds == old) return;
     changeBounds(bounds);
