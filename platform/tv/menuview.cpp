@@ -172,8 +172,7 @@ TMenuView::Action TMenuView::keyAction(TEvent& e, Run& run) {
         target = topMenu();
     const int p = target->findItem(ch);
     if (p < 0) {
-        const TMenuItem* hot = topMenu()->hotKey(key);
-        if (hot && commandEnabled(hot->command)) {
+        if (const TMenuItem* hot = topMenu()->hotKey(key)) {
             run.result = hot->command;
             return Action::ret;
         }
@@ -301,8 +300,7 @@ void TMenuView::handleEvent(TEvent& event) {
     case evKeyDown:
         if (findItem(altCharOf(event.keyDown.keyCode)) >= 0) {
             openFrom(event);
-        } else if (const TMenuItem* p = hotKey(event.keyDown.keyCode);
-                   p && commandEnabled(p->command)) {
+        } else if (const TMenuItem* p = hotKey(event.keyDown.keyCode)) {
             putEvent(TEvent::command(p->command));
             clearEvent(event);
         }
