@@ -1,5 +1,6 @@
 #include "tracker/ui/about.h"
 
+#include "charfiles/ui/dialogparts.h"
 #include "platform/tv/button.h"
 #include "platform/tv/statictext.h"
 
@@ -17,8 +18,7 @@ const char* const aboutText =
 }  // namespace
 
 std::unique_ptr<tv::TDialog> makeAboutBox() {
-    auto dialog = std::make_unique<tv::TDialog>(tv::TRect(0, 0, 40, 11), "About");
-    dialog->options |= tv::ofCentered;
+    auto dialog = charfiles::makeCentredDialog(tv::TRect(0, 0, 40, 11), "About");
     tv::TRect text = dialog->getExtent();
     text.grow(-1, -1);
     text.b.y -= 3;

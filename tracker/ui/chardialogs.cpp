@@ -52,12 +52,6 @@ tv::TInputLine* insertFields(tv::TDialog& dialog, const std::array<Field, N>& fi
     return first;
 }
 
-std::unique_ptr<tv::TDialog> centredDialog(const tv::TRect& bounds, std::string title) {
-    auto dialog = std::make_unique<tv::TDialog>(bounds, std::move(title));
-    dialog->options |= tv::ofCentered;
-    return dialog;
-}
-
 // Runs dialog on the desktop with record loaded into it, reading it back unless the
 // run was cancelled. The dialog stays the caller's, to be run again.
 tv::Command runWith(tv::TProgram& app, tv::TDialog& dialog, tv::TDataRecord& record, tv::TView& focus) {
@@ -71,7 +65,7 @@ tv::Command runWith(tv::TProgram& app, tv::TDialog& dialog, tv::TDataRecord& rec
 }  // namespace
 
 std::unique_ptr<tv::TDialog> makeCharacterDialog(std::string title) {
-    auto dialog = centredDialog(tv::TRect(23, 5, 63, 19), std::move(title));
+    auto dialog = charfiles::makeCentredDialog(tv::TRect(23, 5, 63, 19), std::move(title));
     charfiles::insertOkCancel(*dialog, tv::TRect(15, 11, 25, 13), tv::TRect(28, 11, 38, 13));
     insertFields(*dialog, CHARACTERFIELDS)->select();
     return dialog;
@@ -88,14 +82,14 @@ CHARDATA fromRecord(const tv::TDataRecord& record) {
 }
 
 std::unique_ptr<tv::TDialog> makeFlagDialog() {
-    auto dialog = centredDialog(tv::TRect(23, 5, 63, 14), "Flag Character");
+    auto dialog = charfiles::makeCentredDialog(tv::TRect(23, 5, 63, 14), "Flag Character");
     charfiles::insertOkCancel(*dialog, tv::TRect(28, 2, 38, 4), tv::TRect(28, 6, 38, 8));
     insertFields(*dialog, FLAGFIELDS)->select();
     return dialog;
 }
 
 std::unique_ptr<tv::TDialog> makeSelectDialog(const TTRACKERSTATE& state) {
-    auto dialog = centredDialog(tv::TRect(20, 5, 60, 20), "Select Character");
+    auto dialog = charfiles::makeCentredDialog(tv::TRect(20, 5, 60, 20), "Select Character");
     charfiles::insertOkCancel(*dialog, tv::TRect(28, 7, 38, 9), tv::TRect(28, 10, 38, 12));
     auto* bar = dialog->insert(std::make_unique<tv::TScrollBar>(tv::TRect(25, 3, 26, 14)));
     dialog->insert(std::make_unique<charfiles::TCHARBOX>(tv::TRect(3, 3, 25, 14), bar, state.COMBATROSTER))

@@ -25,8 +25,7 @@ std::optional<std::uint8_t> attackerOcv(const TTRACKERSTATE& state, int c) {
 }  // namespace
 
 std::unique_ptr<tv::TDialog> makeCheckHitDialog() {
-    auto d = std::make_unique<tv::TDialog>(tv::TRect(23, 5, 58, 12), "Check Hit");
-    d->options |= tv::ofCentered;
+    auto d = charfiles::makeCentredDialog(tv::TRect(23, 5, 58, 12), "Check Hit");
     charfiles::insertOkCancel(*d, tv::TRect(23, 2, 33, 4), tv::TRect(23, 4, 33, 6));
     auto* ocv = charfiles::insertLabelled(*d, cvLine(2), tv::TRect(2, 2, 6, 3), "OCV:");
     charfiles::insertLabelled(*d, cvLine(4), tv::TRect(2, 4, 6, 5), "DCV:");
