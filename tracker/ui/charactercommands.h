@@ -26,8 +26,6 @@ public:
     // Shut-down: the current character file is closed.
     void close() { roster_.CLOSEFILE(); }
 
-    charfiles::TROSTERCOMMANDS& roster() { return roster_; }
-
 private:
     // Runs action on the character the Select Character dialog returns, if any.
     template <class Action>

@@ -26,8 +26,6 @@ public:
     void CALCULATOR();
     void CHDIR();
 
-    tv::TEditorServices& editors() { return editors_; }
-
 private:
     tv::TProgram& app_;
     tv::THistoryLists& histories_;
