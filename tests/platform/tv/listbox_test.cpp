@@ -22,16 +22,6 @@ std::string padded(std::string s) {
     return s;
 }
 
-// Notes the lists that announce a selected item.
-class SelectionListener : public TView {
-public:
-    SelectionListener() : TView(TRect(0, 0, 0, 0)) { eventMask |= evBroadcast; }
-    void handleEvent(TEvent& e) override {
-        if (e.what == evBroadcast && e.message.command == cmListItemSelected) selected.push_back(e.message.infoPtr);
-    }
-    std::vector<void*> selected;
-};
-
 // A dialog on the desktop at screen column 10, row 3 holding a list box of five rows
 // (screen rows 5..9, columns 12..31) with its scroll bar in column 32.
 struct ListFixture {
@@ -39,13 +29,13 @@ struct ListFixture {
     TDialog* dialog;
     TScrollBar* bar;
     TListBox* list;
-    SelectionListener* listener;
+    tvtest::BroadcastListener* listener;  // the lists that announce a selected item
 
     ListFixture() {
         auto d = std::make_unique<TDialog>(TRect(10, 2, 50, 12), "Load Characters");
         bar = d->insert(std::make_unique<TScrollBar>(TRect(22, 2, 23, 7)));
         list = d->insert(std::make_unique<TListBox>(TRect(2, 2, 22, 7), 1, bar));
-        listener = d->insert(std::make_unique<SelectionListener>());
+        listener = d->insert(std::make_unique<tvtest::BroadcastListener>(cmListItemSelected));
         dialog = app.program.deskTop->insert(std::move(d));
         list->newList(names(20));
         list->focus();
@@ -116,14 +106,14 @@ TEST(ListBox, ClickFocusesAndDoubleClickSelects) {
     f.app.display.pushMouse(evMouseUp, {15, 7});
     f.mouse(evMouseDown, {15, 7});  // list row 2: item 3
     EXPECT_EQ(f.list->focused, 3);
-    EXPECT_TRUE(f.listener->selected.empty());
+    EXPECT_TRUE(f.listener->heard.empty());
     f.app.display.pushMouse(evMouseUp, {15, 8});
     f.mouse(evMouseDown, {15, 8}, meDoubleClick);
     EXPECT_EQ(f.list->focused, 4);
-    ASSERT_EQ(f.listener->selected.size(), 1u);
-    EXPECT_EQ(f.listener->selected[0], f.list);
+    ASSERT_EQ(f.listener->heard.size(), 1u);
+    EXPECT_EQ(f.listener->heard[0], f.list);
     f.key(kbSpace);
-    EXPECT_EQ(f.listener->selected.size(), 2u);
+    EXPECT_EQ(f.listener->heard.size(), 2u);
 }
 
 TEST(ListBox, DataRecordCarriesTheItemsAndTheFocusedIndex) {

@@ -118,31 +118,16 @@ TEST_F(ProgramFixture, PutBackEventsComeFirstAndIdleRunsOnlyWithoutInput) {
     EXPECT_LE(t, 1000);
 }
 
-namespace {
-
-class ChangeListener : public TView {
-public:
-    explicit ChangeListener(int* count) : TView(TRect()), count_(count) { eventMask |= evBroadcast; }
-    void handleEvent(TEvent& e) override {
-        if (e.what == evBroadcast && e.message.command == cmCommandSetChanged) ++*count_;
-    }
-
-private:
-    int* count_;
-};
-
-}  // namespace
-
 TEST_F(ProgramFixture, ACommandSetChangeIsBroadcastOnceAtTheNextIdlePass) {
-    int heard = 0;
-    program.deskTop->insert(std::make_unique<ChangeListener>(&heard));
+    auto* listener =
+        program.deskTop->insert(std::make_unique<tvtest::BroadcastListener>(cmCommandSetChanged));
     program.disableCommands({cmNew});
     program.disableCommands({cmNew});  // no change the second time
     program.enableCommands({cmAlways});  // always enabled anyway: no change
     TEvent e;
     program.getEvent(e);
     program.getEvent(e);
-    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(listener->heard.size(), 1u);
     EXPECT_FALSE(program.commandEnabled(cmNew));
     EXPECT_TRUE(program.commandEnabled(cmAlways));
     program.disableCommands({cmAlways});

@@ -9,27 +9,17 @@ namespace {
 
 using namespace tv;
 
-// Counts the changes a bar broadcasts to its owner.
-class ChangeCounter : public TView {
-public:
-    ChangeCounter() : TView(TRect(0, 0, 0, 0)) { eventMask |= evBroadcast; }
-    void handleEvent(TEvent& e) override {
-        if (e.what == evBroadcast && e.message.command == cmScrollBarChanged) ++changes;
-    }
-    int changes = 0;
-};
-
 // A vertical bar of 12 cells over 0..100 (page 10) at screen column 5, rows 2..13.
 struct BarFixture {
     tvtest::App app;
     TDialog* dialog;
     TScrollBar* bar;
-    ChangeCounter* counter;
+    tvtest::BroadcastListener* counter;  // the changes the bar broadcasts to its owner
 
     BarFixture() {
         auto d = std::make_unique<TDialog>(TRect(0, 0, 20, 15), "Bar");
         bar = d->insert(std::make_unique<TScrollBar>(TRect(5, 1, 6, 13)));
-        counter = d->insert(std::make_unique<ChangeCounter>());
+        counter = d->insert(std::make_unique<tvtest::BroadcastListener>(cmScrollBarChanged));
         dialog = app.program.deskTop->insert(std::move(d));
         bar->setParams(0, 0, 100, 10, 1);
     }
@@ -59,7 +49,7 @@ TEST(ScrollBar, ArrowsPagesAndThumb) {
     EXPECT_EQ(f.app.display.charAt(5, 12), 0xFE);
     f.click(13, 13);  // no further than the maximum
     EXPECT_EQ(f.bar->value, 100);
-    EXPECT_EQ(f.counter->changes, 4);
+    EXPECT_EQ(f.counter->heard.size(), 4u);
 }
 
 TEST(ScrollBar, TakesKeysOnlyWhenAsked) {

@@ -30,6 +30,21 @@ private:
     std::string* log_;
 };
 
+// Notes the infoPtr of every broadcast of one command that reaches it.
+class BroadcastListener : public tv::TView {
+public:
+    explicit BroadcastListener(tv::Command command) : TView(tv::TRect()), command_(command) {
+        eventMask |= tv::evBroadcast;
+    }
+    void handleEvent(tv::TEvent& e) override {
+        if (e.what == tv::evBroadcast && e.message.command == command_) heard.push_back(e.message.infoPtr);
+    }
+    std::vector<void*> heard;
+
+private:
+    tv::Command command_;
+};
+
 // A program that keeps every command reaching it unhandled, counts its idle passes and
 // low-memory reports, and notes the help context each time it hands out an event.
 class TestProgram : public tv::TProgram {
