@@ -27,7 +27,6 @@ namespace tracker {
 namespace {
 
 constexpr std::size_t paragraphBytes = 16;
-const char* const notepadFile = "NOTEPAD.TXT";
 const char* const chatLogs = "*.CHT";
 const char* const helpFileName = "VORN2HLP.HLP";
 // Wide enough for the help texts' 60-column lines, centred on the desktop.
@@ -140,7 +139,7 @@ void TTESTAPP::DONE() {
     characters_.close();
     BGIPATH.clear();
     const std::string here = dos::currentDirectory();
-    const std::string notepad = dos::joinPath(here, notepadFile);
+    const std::string notepad = dos::joinPath(here, NOTEPADFILE);
     if ((STATE.PREFFLAGS & charfiles::PREFCLEARNOTEPAD) && dos::fileExists(notepad)) {
         [[maybe_unused]] const auto ignored = dos::deleteFile(notepad);
     }

@@ -13,7 +13,6 @@ namespace tracker {
 
 namespace {
 
-const char* const notepadFile = "NOTEPAD.TXT";
 const tv::TRect notepadBounds(20, 3, 80, 20);  // desktop columns 20..80, rows 3..20
 
 }  // namespace
@@ -35,7 +34,7 @@ bool TTOOLCOMMANDS::dispatch(Command command) {
 
 void TTOOLCOMMANDS::NOTEPAD() {
     if (!app_.deskTop) return;
-    const std::string path = dos::expandPath(dos::joinPath(dos::currentDirectory(), notepadFile));
+    const std::string path = dos::expandPath(dos::joinPath(dos::currentDirectory(), NOTEPADFILE));
     // Two editors on one file would each save over what the other wrote.
     tv::TView* open = app_.deskTop->firstThat([&](tv::TView* v) {
         const auto* w = dynamic_cast<const tv::TEditWindow*>(v);

@@ -10,6 +10,8 @@
 
 namespace tracker {
 
+// The notepad's file, in the current directory; shut-down may delete it.
+inline constexpr const char* NOTEPADFILE = "NOTEPAD.TXT";
 // The history list of the change-directory dialog (shared with "Save file as").
 inline constexpr std::uint16_t CHDIRHISTORY = 101;
 
