@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "dice/expression.h"
 #include "dice/result.h"
 #include "tracker/rosters.h"
 #include "tracker/rowarrays.h"
 
 namespace tracker {
 
-inline constexpr std::size_t REPMAX = 8;  // characters of the input line
+using dice::REPMAX;  // characters of the input line: the longest dice expression
 
 // Bits of SOUNDFLAGS.
 enum : std::uint16_t { SOUNDSEGMENTBWEEP = 1, SOUNDPOSTTWELVE = 2, SOUNDALARMS = 4 };
