@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/objects/numbertext.h"
+
 namespace tracker {
 
 int compareNames(std::string_view a, std::string_view b) {
@@ -30,9 +32,7 @@ std::unique_ptr<TCHARLIST> TCHARLIST::load(objects::TStream& s) {
 }
 
 void TPLAYER::LISTPLAYER(TPLAYERROWS& rows, int& next) const {
-    std::string row = " " + NAME;
-    if (row.size() > PLAYERROWWIDTH) row.resize(PLAYERROWWIDTH);
-    appendRow(rows, next, std::move(row));
+    appendRow(rows, next, objects::cutTo(" " + NAME, PLAYERROWWIDTH));
 }
 
 int TPLAYERLIST::compareItems(const TPLAYER& a, const TPLAYER& b) const { return compareNames(a.NAME, b.NAME); }
