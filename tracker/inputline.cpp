@@ -29,7 +29,8 @@ bool TINPUTLINE::KEYTYPED(char typed) {
             REP = REPOLD;
         else
             REPOLD = REP;
-        const char first = REP.empty() ? '\0' : upperCase(REP.front());
+        // Every character was upper-cased on entry, so the entry's first one needs no more.
+        const char first = REP.empty() ? '\0' : REP.front();
         if (isDigit(first) || first == '/')
             actions_.rollDice(REP);
         else if (first == ' ')
