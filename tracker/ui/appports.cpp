@@ -5,24 +5,27 @@
 
 namespace tracker {
 
-void TDESKTOPBROADCASTER::broadcast(Command command) {
-    if (program_.deskTop) tv::message(program_.deskTop, tv::evBroadcast, command);
+namespace {
+
+// Sends an event to the desktop; before the desktop exists (or once it is gone) nothing.
+void messageDesktop(tv::TProgram& program, std::uint16_t what, Command command) {
+    if (program.deskTop) tv::message(program.deskTop, what, command);
 }
+
+}  // namespace
+
+void TDESKTOPBROADCASTER::broadcast(Command command) { messageDesktop(program_, tv::evBroadcast, command); }
 
 void TENTRYRUNNER::rollDice(std::string_view expression) {
     dice::ROLLDICE(expression, p_.state.DICERESULT, p_.dice, p_.keys, [this] {
-        if (p_.program.deskTop) tv::message(p_.program.deskTop, tv::evBroadcast, CMSHOWDICE);
+        messageDesktop(p_.program, tv::evBroadcast, CMSHOWDICE);
         p_.program.flushScreen();
     });
 }
 
-void TENTRYRUNNER::checkHit() {
-    if (p_.program.deskTop) tv::message(p_.program.deskTop, tv::evCommand, CMCHECKHIT);
-}
+void TENTRYRUNNER::checkHit() { messageDesktop(p_.program, tv::evCommand, CMCHECKHIT); }
 
-void TENTRYRUNNER::hold() {
-    if (p_.program.deskTop) tv::message(p_.program.deskTop, tv::evCommand, CMHOLD);
-}
+void TENTRYRUNNER::hold() { messageDesktop(p_.program, tv::evCommand, CMHOLD); }
 
 void TENTRYRUNNER::release() {
     p_.sequencer.RELEASE(HOLDINGINDEX(p_.state, p_.state.HOLDSEL));
