@@ -18,7 +18,7 @@ void TMenuBar::draw() {
             if (item.isLine()) continue;
             const int l = cstrlen(item.name);
             if (x + l < size.x) {
-                const TAttrPair color = itemColor(itemDisabled(item), i == current);
+                const TAttrPair color = menuItemColor(*this, itemDisabled(item), i == current);
                 b.moveChar(x, ' ', lowAttr(color), 1);
                 b.moveCStr(x + 1, item.name, color);
                 b.moveChar(x + l + 1, ' ', lowAttr(color), 1);

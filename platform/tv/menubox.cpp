@@ -60,7 +60,7 @@ void TMenuBox::draw() {
             if (item.isLine()) {
                 frameLine(lineRow, frameColor);
             } else {
-                const TAttrPair color = itemColor(itemDisabled(item), i == current);
+                const TAttrPair color = menuItemColor(*this, itemDisabled(item), i == current);
                 frameLine(itemRow, lowAttr(color));
                 b.moveCStr(3, item.name, color);
                 if (item.isSubMenu())

@@ -27,6 +27,11 @@ TMenuItem subMenu(std::string name, std::uint16_t helpCtx, std::vector<TMenuItem
     return item;
 }
 
+TAttrPair menuItemColor(const TView& view, bool disabled, bool selected) {
+    if (disabled) return view.getColor(selected ? 0x0505 : 0x0202);
+    return view.getColor(selected ? 0x0604 : 0x0301);
+}
+
 std::shared_ptr<TMenu> makeMenu(std::vector<TMenuItem> items) {
     auto menu = std::make_shared<TMenu>();
     menu->items = std::move(items);

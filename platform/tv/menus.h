@@ -48,4 +48,9 @@ TMenuItem subMenu(std::string name, std::uint16_t helpCtx, std::vector<TMenuItem
                   KeyCode keyCode = kbNoKey);
 std::shared_ptr<TMenu> makeMenu(std::vector<TMenuItem> items);
 
+// The colour pair (normal, hot letter) of an item of a menu or of the status line by its
+// state, through the palette both share: normal, disabled, hot letter, selected, selected
+// disabled, selected hot letter.
+TAttrPair menuItemColor(const TView& view, bool disabled, bool selected);
+
 }  // namespace tv

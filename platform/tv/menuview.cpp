@@ -28,11 +28,6 @@ TMenuView::TMenuView(const TRect& bounds, std::shared_ptr<TMenu> aMenu, TMenuVie
 
 const TPalette& TMenuView::getPalette() const { return cpMenuView; }
 
-TAttrPair TMenuView::itemColor(bool disabled, bool selected) const {
-    if (disabled) return getColor(selected ? 0x0505 : 0x0202);
-    return getColor(selected ? 0x0604 : 0x0301);
-}
-
 bool TMenuView::itemDisabled(const TMenuItem& item) const {
     return item.disabled || (!item.isSubMenu() && !commandEnabled(item.command));
 }

@@ -37,8 +37,6 @@ public:
 protected:
     virtual std::unique_ptr<TMenuView> newSubView(const TRect& bounds, std::shared_ptr<TMenu> sub,
                                                   TMenuView* parent);
-    // Colour pairs (normal, hot letter) of an item by its state.
-    TAttrPair itemColor(bool disabled, bool selected) const;
     // Opens the menu from a key, click or cmMenu and posts the command chosen.
     void openFrom(TEvent& event);
 

@@ -1,5 +1,7 @@
 #include "platform/tv/statusline.h"
 
+#include "platform/tv/menus.h"
+
 namespace tv {
 
 namespace {
@@ -58,9 +60,8 @@ void TStatusLine::drawSelect(const TStatusItem* selected) {
         if (item.text.empty()) continue;
         const int l = cstrlen(item.text);
         if (i + l < size.x) {
-            const bool sel = &item == selected;
-            const TAttrPair color = commandEnabled(item.command) ? getColor(sel ? 0x0604 : 0x0301)
-                                                                 : getColor(sel ? 0x0505 : 0x0202);
+            const TAttrPair color =
+                menuItemColor(*this, !commandEnabled(item.command), &item == selected);
             b.moveChar(i, ' ', lowAttr(color), 1);
             b.moveCStr(i + 1, item.text, color);
             b.moveChar(i + l + 1, ' ', lowAttr(color), 1);
