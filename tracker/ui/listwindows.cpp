@@ -15,6 +15,7 @@ constexpr int allPageDownRows = 18;
 // The last row a cursor may stand on: the last row in use, or 1 for an empty list.
 int lastCursorRow(int nextFree) { return std::max(1, nextFree - 1); }
 
+int cursorUp(int row) { return std::max(1, row - 1); }
 int cursorDown(int row, int nextFree) { return std::max(1, std::min(row + 1, nextFree - 1)); }
 
 // The vertical bar on the window's right edge; it also takes the keys the window leaves.
@@ -89,7 +90,7 @@ bool TACTINGWINDOW::cursorKey(tv::KeyCode key) {
     constexpr int page = TACTINGINTERIOR::VISIBLEROWS;
     switch (key) {
     case tv::kbUp:
-        moveCursor(s.ACTSEL != 1 ? s.ACTSEL - 1 : s.ACTSEL, true);
+        moveCursor(cursorUp(s.ACTSEL), true);
         return true;
     case tv::kbDown:
         moveCursor(cursorDown(s.ACTSEL, s.ACTLINE), true);
@@ -132,7 +133,7 @@ bool TALLWINDOW::cursorKey(tv::KeyCode key) {
     TTRACKERSTATE& s = context_.state;
     switch (key) {
     case tv::kbUp:
-        if (s.ALLSEL != 1) --s.ALLSEL;
+        s.ALLSEL = cursorUp(s.ALLSEL);
         context_.desktop.broadcast(CMALLMOD);
         return true;
     case tv::kbDown:
@@ -161,8 +162,7 @@ void THOLDINGWINDOW::handleEvent(tv::TEvent& event) {
     TTRACKERSTATE& s = context_.state;
     if (event.what == tv::evKeyDown &&
         (event.keyDown.keyCode == tv::kbUp || event.keyDown.keyCode == tv::kbDown)) {
-        s.HOLDSEL = event.keyDown.keyCode == tv::kbUp ? std::max(1, s.HOLDSEL - 1)
-                                                      : cursorDown(s.HOLDSEL, s.HOLDLINE);
+        s.HOLDSEL = event.keyDown.keyCode == tv::kbUp ? cursorUp(s.HOLDSEL) : cursorDown(s.HOLDSEL, s.HOLDLINE);
         context_.desktop.broadcast(CMHOLDINGMOD);
         clearEvent(event);
         return;
