@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/dos/paths.h"
+
 namespace dos {
 
 namespace {
@@ -60,12 +62,6 @@ std::optional<std::string> findInDirectory(const std::string& dir, const std::st
     return best;
 }
 
-std::string joined(const std::string& dir, const std::string& name) {
-    if (dir.empty()) return name;
-    if (dir.back() == '/') return dir + name;
-    return dir + "/" + name;
-}
-
 }  // namespace
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -100,11 +96,11 @@ std::optional<std::string> findExisting(const std::string& path) {
         std::string part = path.substr(start, end - start);
         start = end + 1;
         if (part.empty()) continue;
-        std::string next = joined(result, part);
+        std::string next = joinPath(result, part);
         if (part != "." && part != ".." && !exists(next)) {
             auto match = findInDirectory(result, part);
             if (!match) return std::nullopt;
-            next = joined(result, *match);
+            next = joinPath(result, *match);
         }
         result = next;
     }
@@ -130,7 +126,7 @@ IoResult<std::vector<DirEntry>> searchDirectory(const std::string& dir,
         std::string name = e->d_name;
         if (name.empty() || name.front() == '.' || !matchesWildcard(name, pattern)) continue;
         struct stat st {};
-        if (::stat(joined(where, name).c_str(), &st) != 0) continue;
+        if (::stat(joinPath(where, name).c_str(), &st) != 0) continue;
         bool isDir = S_ISDIR(st.st_mode);
         if (!isDir && !S_ISREG(st.st_mode)) continue;
         if ((what == SearchFor::files && isDir) || (what == SearchFor::directories && !isDir))
@@ -167,7 +163,7 @@ IoResult<int> deleteMatching(const std::string& dir, std::string_view pattern) {
     }
     std::string where = dir.empty() ? "." : dir;
     for (const auto& entry : listing.value) {
-        std::string path = joined(where, entry.name);
+        std::string path = joinPath(where, entry.name);
         if (::unlink(path.c_str()) != 0) {
             result.error = ioErrorFromErrno(errno, "delete", path, true);
             return result;
