@@ -22,7 +22,6 @@ public:
     // The caller drains wakeFd. A signal interrupting the sleep counts as a wake-up.
     Ready wait(int wakeFd, int timeoutMs);
 
-    bool pending() const { return !buffer_.empty(); }
     bool closed() const { return closed_ && buffer_.empty(); }
 
 private:
