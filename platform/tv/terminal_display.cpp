@@ -86,6 +86,8 @@ struct TTerminalDisplay::Impl {
     void drawCell(int x, int y, TCell c) const;
     void paintShown();
     void placeCursor(const TScreenBuffer& screen);
+    // Tells ncurses the terminal's present size when it has changed.
+    void fitToTerminal();
     void checkResize();
 };
 
@@ -158,11 +160,16 @@ void TTerminalDisplay::Impl::placeCursor(const TScreenBuffer& screen) {
     if (visible) move(c.y, c.x);
 }
 
+void TTerminalDisplay::Impl::fitToTerminal() {
+    winsize ws{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+        (ws.ws_row != LINES || ws.ws_col != COLS))
+        resizeterm(ws.ws_row, ws.ws_col);
+}
+
 void TTerminalDisplay::Impl::checkResize() {
     if (!terminal_restore::takeResize()) return;
-    winsize ws{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
-        resizeterm(ws.ws_row, ws.ws_col);
+    fitToTerminal();
     // Show at once what was there, in case the program has nothing new to draw.
     paintShown();
     refresh();
@@ -287,10 +294,7 @@ void TTerminalDisplay::resume() {
     d.takeTerminal();
     clearok(curscr, TRUE);
     d.fullRedraw = true;
-    winsize ws{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-        (ws.ws_row != LINES || ws.ws_col != COLS))
-        resizeterm(ws.ws_row, ws.ws_col);
+    d.fitToTerminal();
     terminal_restore::takeResize();  // handled just now
 }
 
