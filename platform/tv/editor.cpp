@@ -8,7 +8,6 @@ namespace tv {
 
 namespace {
 
-constexpr std::uint8_t tabByte = '\t';
 constexpr std::uint8_t firstTypedChar = 0x20;
 
 }  // namespace
@@ -160,17 +159,18 @@ void TEditor::changeBounds(const TRect& bounds) {
     update();
 }
 
+int TEditor::columnAfter(std::uint8_t c, int x) { return c == tabByte ? (x / tabStop + 1) * tabStop : x + 1; }
+
 int TEditor::shownColumn(const std::string& line, std::size_t column) {
     int x = 0;
-    for (std::size_t i = 0; i < column && i < line.size(); ++i)
-        x = static_cast<std::uint8_t>(line[i]) == tabByte ? (x / 8 + 1) * 8 : x + 1;
+    for (std::size_t i = 0; i < column && i < line.size(); ++i) x = columnAfter(static_cast<std::uint8_t>(line[i]), x);
     return x;
 }
 
 std::size_t TEditor::columnAt(const std::string& line, int shown) {
     int x = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const int next = static_cast<std::uint8_t>(line[i]) == tabByte ? (x / 8 + 1) * 8 : x + 1;
+        const int next = columnAfter(static_cast<std::uint8_t>(line[i]), x);
         // A click on the right half of a wide tab lands after it.
         if (shown < next) return shown - x < next - shown ? i : i + 1;
         x = next;

@@ -10,6 +10,7 @@
 // scrolls both ways to keep the cursor in sight, and linked scroll bars follow and
 // move it. An indicator on the window frame shows line:column and whether the text
 // was changed.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -90,6 +91,9 @@ public:
     // column (tabs widen), both 0-based.
     static int shownColumn(const std::string& line, std::size_t column);
     static std::size_t columnAt(const std::string& line, int shown);
+    // The shown column after byte c drawn at shown column x: a tab reaches the next
+    // multiple of 8, any other byte takes one column.
+    static int columnAfter(std::uint8_t c, int x);
 
     TScrollBar* hScrollBar;
     TScrollBar* vScrollBar;
@@ -100,6 +104,9 @@ protected:
     TEditorServices& services;
 
 private:
+    static constexpr std::uint8_t tabByte = '\t';
+    static constexpr int tabStop = 8;
+
     bool editKey(const TEvent& event);
     bool moveKey(const TEvent& event);
     bool clipboardCommand(Command command);

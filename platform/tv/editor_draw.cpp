@@ -15,7 +15,6 @@ const TPalette cpEditor = "\x06\x07";
 // The active frame's colour.
 const TPalette cpIndicator = "\x02";
 
-constexpr std::uint8_t tabByte = '\t';
 constexpr std::uint8_t frameLine = 0xCD;  // the double line of an active frame
 constexpr std::uint8_t modifiedMark = '*';
 // The indicator's ':' sits in this column, so the figures stay put as they grow.
@@ -40,7 +39,7 @@ void TEditor::draw() {
             for (std::size_t i = 0; i <= line.size() && x < delta.x + size.x; ++i) {
                 const bool atEnd = i == line.size();
                 const std::uint8_t c = atEnd ? ' ' : static_cast<std::uint8_t>(line[i]);
-                const int width = c == tabByte ? (x / 8 + 1) * 8 - x : 1;
+                const int width = columnAfter(c, x) - x;
                 const EditPos p{lineNo, i};
                 const bool selected = selection && p >= selStart && p < selEnd;
                 if (atEnd && !selected) break;
