@@ -68,14 +68,8 @@ AoSink::~AoSink() {
 }
 
 void AoSink::play(std::span<const std::int16_t> samples) {
-    // The device takes little-endian samples; the bytes are laid out that way here.
-    std::vector<char> bytes(samples.size() * 2);
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        auto v = static_cast<std::uint16_t>(samples[i]);
-        bytes[i * 2] = static_cast<char>(v & 0xff);
-        bytes[i * 2 + 1] = static_cast<char>(v >> 8);
-    }
-    ao_play(device_, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    std::vector<std::uint8_t> bytes = littleEndianBytes(samples);
+    ao_play(device_, reinterpret_cast<char*>(bytes.data()), static_cast<std::uint32_t>(bytes.size()));
     pacer_.wait(samples.size(), rate_);
 }
 

@@ -68,9 +68,7 @@ void WavSink::writeHeader() {
 }
 
 void WavSink::play(std::span<const std::int16_t> samples) {
-    std::vector<std::uint8_t> bytes(samples.size() * 2);
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        put16(&bytes[i * 2], static_cast<std::uint16_t>(samples[i]));
+    const std::vector<std::uint8_t> bytes = littleEndianBytes(samples);
     if (!writeAll(fd_, bytes.data(), bytes.size(), static_cast<off_t>(kHeaderBytes + dataBytes_)))
         return;
     dataBytes_ += static_cast<std::uint32_t>(bytes.size());
