@@ -1,5 +1,6 @@
 #include "platform/tv/historywindow.h"
 
+#include <limits>
 #include <memory>
 
 #include "platform/tv/scrollbar.h"
@@ -63,6 +64,9 @@ THistoryWindow::THistoryWindow(const TRect& bounds, std::vector<std::string> ent
 
 const TPalette& THistoryWindow::getPalette() const { return cpHistoryWindow; }
 
-std::string THistoryWindow::getSelection() const { return viewer->getText(viewer->focused, 255); }
+// The entry goes back whole: the line it is chosen for cuts it to its own length.
+std::string THistoryWindow::getSelection() const {
+    return viewer->getText(viewer->focused, std::numeric_limits<int>::max());
+}
 
 }  // namespace tv

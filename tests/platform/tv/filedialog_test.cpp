@@ -7,6 +7,7 @@
 #include "dialog_harness.h"
 #include "platform/tv/filelist.h"
 #include "platform/tv/historylist.h"
+#include "platform/tv/historywindow.h"
 #include "platform/tv/inputline.h"
 #include "support/scratch_dir.h"
 
@@ -168,6 +169,14 @@ TEST(HistoryLists, RecentFirstWithoutRepeatsAndBounded) {
     for (int i = 0; i < 30; ++i) h.add(1, std::to_string(i));
     EXPECT_EQ(h.entries(1).size(), THistoryLists::maxEntries);
     EXPECT_EQ(h.entries(1).front(), "29");
+}
+
+TEST(HistoryWindow, HandsBackTheFocusedEntryWhole) {
+    // A directory path longer than a file name's 255 characters must not come back cut.
+    const std::string longPath = "/" + std::string(300, 'd');
+    THistoryWindow window(TRect(0, 0, 30, 10), {"short", longPath});
+    window.viewer->focusItem(1);
+    EXPECT_EQ(window.getSelection(), longPath);
 }
 
 }  // namespace
