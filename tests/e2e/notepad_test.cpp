@@ -3,22 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "support/file_text.h"
 #include "support/tmux_session.h"
 
+using testing_support::fileText;
 using vorn_test::TmuxSession;
 
 namespace {
 
 const std::string kTracker = std::string(VORN_BIN_DIR) + "/VORN2_0B";
-
-std::string contentsOf(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 }  // namespace
 
@@ -43,7 +38,7 @@ TEST(NotepadEndToEnd, NotesAreSavedWhenTheWindowClosesAndComeBack) {
     ASSERT_TRUE(t.waitForText("Save?")) << t.dump();
     t.sendKeys({"y"});
     ASSERT_TRUE(t.waitForTextGone("3N for the goon")) << t.dump();
-    EXPECT_EQ(contentsOf(t.dir() / "NOTEPAD.TXT"), "Hold the bridge\n3N for the goon");
+    EXPECT_EQ(fileText(t.dir() / "NOTEPAD.TXT"), "Hold the bridge\n3N for the goon");
 
     // The notepad opens on the saved notes again; unchanged, it closes without asking.
     t.sendKeys({"M-n"});

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "support/file_text.h"
 #include "support/tmux_session.h"
 
+using testing_support::fileText;
 using vorn_test::TmuxSession;
 
 namespace {
@@ -33,11 +33,6 @@ std::string header() {
     h.replace(1, 15, std::string(15, ' '));
     h[16] = 2;
     return h;
-}
-
-std::string contentsOf(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -73,5 +68,5 @@ TEST(OpenFileEndToEnd, OpensAFileFromTheDialogAndLoadsACharacter) {
 
     t.sendKeys({"M-q"});
     EXPECT_EQ(t.waitForExit(), 0) << t.dump();
-    EXPECT_EQ(contentsOf(t.dir() / "heroes.chr"), file);
+    EXPECT_EQ(fileText(t.dir() / "heroes.chr"), file);
 }

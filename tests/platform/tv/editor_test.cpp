@@ -8,13 +8,15 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <variant>
 
 #include "platform/tv/editwindow.h"
 #include "platform/tv/scrollbar.h"
+#include "support/file_text.h"
 #include "support/scratch_dir.h"
 #include "tv_fixture.h"
+
+using testing_support::fileText;
 
 namespace {
 
@@ -80,11 +82,6 @@ struct EditorHarness {
     std::deque<Command> answers;
     std::string saveAsName;
 };
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -240,7 +237,7 @@ TEST(Editor, SavesAndReloadsFilesByteForByte) {
         h.type({Key{kbCtrlEnd}, "!"});
         h.app.display.push(TEvent::command(cmSave));
         h.run();
-        EXPECT_EQ(readFile(path), bytes + "!") << what;
+        EXPECT_EQ(fileText(path), bytes + "!") << what;
         EXPECT_FALSE(w->editor->buffer().modified()) << what;
         TEditWindow* again = h.open(dir.file("notes.txt"));
         ASSERT_NE(again, nullptr) << what;
@@ -274,7 +271,7 @@ TEST(Editor, ClosingAModifiedWindowAsksAndFollowsTheAnswer) {
         h.run();
         const std::vector<Asked> expected = {{edSaveModify, path}};
         EXPECT_EQ(h.asked, expected) << c.answer;
-        EXPECT_EQ(readFile(path), c.fileAfter) << c.answer;
+        EXPECT_EQ(fileText(path), c.fileAfter) << c.answer;
         if (c.command == cmClose) {
             EXPECT_EQ(h.isOpen(w), c.staysOpen) << c.answer;
         }
@@ -296,7 +293,7 @@ TEST(Editor, AnUntitledTextIsSavedUnderTheNameAskedFor) {
     const std::vector<Asked> expected = {{edSaveUntitled, ""}, {edSaveAs, ""}};
     EXPECT_EQ(h.asked, expected);
     EXPECT_FALSE(h.isOpen(w));
-    EXPECT_EQ(readFile(dir.file("new.txt")), "text");
+    EXPECT_EQ(fileText(dir.file("new.txt")), "text");
 }
 
 TEST(Editor, FailuresAreReportedAndKeepTheText) {

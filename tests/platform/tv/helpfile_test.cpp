@@ -4,17 +4,18 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/tv/helpsource.h"
+#include "support/file_text.h"
 #include "support/scratch_dir.h"
 
 using tv::HelpCrossRef;
 using tv::HelpFile;
 using tv::HelpTopic;
+using testing_support::fileText;
 
 namespace {
 
@@ -190,11 +191,6 @@ TEST(HelpFile, WellSealedButInconsistentFilesAreRefused) {
 
 namespace {
 
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 const std::string trackerHelpSource = std::string(VORN_SOURCE_DIR) + "/tracker/help/vorn2hlp.txt";
 const std::string helpCompiler = std::string(VORN_BIN_DIR) + "/helpc";
 
@@ -213,7 +209,7 @@ TEST(TrackerHelp, EveryMenuContextHasItsOwnTopic) {
         13, 14, 15, 16, 17, 18, 19,                // Options
         41, 43, 42,                                // Help
     };
-    const tv::HelpCompileResult compiledHelp = tv::compileHelpSource(readText(trackerHelpSource));
+    const tv::HelpCompileResult compiledHelp = tv::compileHelpSource(fileText(trackerHelpSource));
     for (const auto& d : compiledHelp.errors) ADD_FAILURE() << tv::formatDiagnostic(trackerHelpSource, d);
     const HelpFile help = parsed(tv::encodeHelpFile(compiledHelp.topics));
 
@@ -237,9 +233,9 @@ TEST(TrackerHelp, EveryMenuContextHasItsOwnTopic) {
 TEST(TrackerHelp, BuildPutsTheCompiledFileBesideThePrograms) {
     const std::string built = std::string(VORN_BIN_DIR) + "/VORN2HLP.HLP";
     if (!std::ifstream(built)) GTEST_SKIP() << built << " is made by the default build target";
-    const tv::HelpCompileResult fresh = tv::compileHelpSource(readText(trackerHelpSource));
+    const tv::HelpCompileResult fresh = tv::compileHelpSource(fileText(trackerHelpSource));
     const std::vector<std::uint8_t> expected = tv::encodeHelpFile(fresh.topics);
-    const std::string onDisk = readText(built);
+    const std::string onDisk = fileText(built);
     EXPECT_EQ(std::vector<std::uint8_t>(onDisk.begin(), onDisk.end()), expected) << "stale help file";
 }
 
@@ -251,7 +247,7 @@ TEST(TrackerHelp, CompilerReportsFaultsAndWritesNothing) {
     const std::string command = helpCompiler + " " + dir.file("bad.txt") + " " + dir.file("OUT.HLP") + " 2>" +
                                 dir.file("errors.txt");
     EXPECT_NE(std::system(command.c_str()), 0);
-    const std::string errors = readText(dir.file("errors.txt"));
+    const std::string errors = fileText(dir.file("errors.txt"));
     EXPECT_NE(errors.find(dir.file("bad.txt") + ":2: cross-reference to unknown topic MISSING"), std::string::npos)
         << errors;
     EXPECT_NE(errors.find(dir.file("bad.txt") + ":3: topic name A is already used"), std::string::npos) << errors;
