@@ -1,9 +1,9 @@
 #include "platform/tv/editwindow.h"
 
 #include <memory>
+#include <string_view>
 
 #include "platform/dos/paths.h"
-#include "platform/tv/frame.h"
 #include "platform/tv/msgbox.h"
 #include "platform/tv/program.h"
 #include "platform/tv/scrollbar.h"
@@ -13,7 +13,7 @@ namespace tv {
 namespace {
 
 constexpr const char* untitledTitle = "Untitled";
-constexpr const char* cutMark = "...";
+constexpr std::string_view cutMark = "...";
 // Room for the indicator on the bottom line of the frame, left of the scroll bar.
 constexpr int indicatorLeft = 2;
 constexpr int indicatorWidth = 14;
@@ -123,8 +123,8 @@ std::string TEditWindow::getTitle(int maxSize) const {
     const std::string& name = editor ? editor->fileName() : std::string();
     if (name.empty()) return untitledTitle;
     if (static_cast<int>(name.size()) <= maxSize) return name;
-    const int keep = maxSize - static_cast<int>(std::string(cutMark).size());
-    return keep > 0 ? cutMark + name.substr(name.size() - static_cast<std::size_t>(keep)) : name;
+    const int keep = maxSize - static_cast<int>(cutMark.size());
+    return keep > 0 ? std::string(cutMark) + name.substr(name.size() - static_cast<std::size_t>(keep)) : name;
 }
 
 TEditorDialog defaultEditorDialog(TProgram& app) {
