@@ -58,7 +58,7 @@ public:
             (state & sfSelected) || !event.message.infoPtr)
             return;
         const auto& entry = *static_cast<const TFileEntry*>(event.message.infoPtr);
-        setText(entry.isDirectory ? entry.name + "/" + wildCard_ : entry.name, false);
+        setText(entry.isDirectory ? listedName(entry) + wildCard_ : entry.name, false);
     }
 
 private:

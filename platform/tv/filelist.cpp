@@ -25,13 +25,17 @@ TFileEntry entryOf(const std::string& dir, const dos::DirEntry& e) {
 
 }  // namespace
 
+std::string listedName(const TFileEntry& entry) {
+    return entry.isDirectory ? entry.name + "/" : entry.name;
+}
+
 TFileList::TFileList(const TRect& bounds, TScrollBar* scrollBar)
     : TListViewer(bounds, 2, nullptr, scrollBar) {}
 
 std::string TFileList::getText(int item, int maxLen) const {
     if (item < 0 || item >= static_cast<int>(entries_.size())) return {};
     const TFileEntry& e = entries_[static_cast<std::size_t>(item)];
-    std::string text = e.isDirectory ? e.name + "/" : e.name;
+    std::string text = listedName(e);
     if (maxLen >= 0 && text.size() > static_cast<std::size_t>(maxLen)) text.resize(static_cast<std::size_t>(maxLen));
     return text;
 }
@@ -83,7 +87,7 @@ void TFileInfoPane::draw() {
     writeLine(0, 0, size.x, 1, b);
     b.moveChar(0, ' ', color, size.x);
     if (hasFocused) {
-        b.moveStr(1, focused.isDirectory ? focused.name + "/" : focused.name, color);
+        b.moveStr(1, listedName(focused), color);
         char info[64] = "Directory";
         if (!focused.isDirectory) {
             std::tm tm{};

@@ -24,6 +24,9 @@ struct TFileEntry {
     std::time_t modified = 0;
 };
 
+// An entry's name as the dialog shows it: a directory's with a '/' after it.
+std::string listedName(const TFileEntry& entry);
+
 class TFileList : public TListViewer {
 public:
     // The scroll bar (a sibling, not owned) runs along the bottom and follows the focus.
