@@ -27,7 +27,7 @@ OpenOutcome OPENCHARFILE(tv::TProgram& app, TROSTERCOMMANDS& roster, const std::
                                   tv::mfConfirmation | tv::mfYesNoCancel) == tv::cmYes;
     });
     if (outcome == OpenOutcome::obsolete) {
-        tv::messageBoxRect(app, tv::TRect(20, 5, 60, 15), std::string(1, tv::centerMark) + "Obsolete File Format.",
+        tv::messageBoxRect(app, tv::TRect(20, 5, 60, 15), tv::centerMark + std::string(OBSOLETEMESSAGE),
                            tv::mfError | tv::mfOKButton);
     } else if (outcome == OpenOutcome::cannotOpen || outcome == OpenOutcome::cannotCreate) {
         const std::string what = outcome == OpenOutcome::cannotOpen ? "Cannot open the character file."
