@@ -52,8 +52,6 @@ public:
     TROSTERDIALOG(std::string title, const TCHARACTERS& roster, const Button& button, Action action);
     void handleEvent(tv::TEvent& event) override;
 
-    TCHARBOX* list() const { return list_; }
-
 private:
     TCHARBOX* list_;
     tracker::Command command_;
