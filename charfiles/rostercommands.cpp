@@ -27,7 +27,7 @@ std::string pathTail(const std::string& path, std::size_t room) {
 }
 
 // A number as the Edit dialog shows it: decimal, cut to the field's 2 characters.
-std::string shownNumber(int value) { return std::to_string(value).substr(0, CHARDATA::NUMBERMAX); }
+std::string shownNumber(int value) { return objects::cutTo(std::to_string(value), CHARDATA::NUMBERMAX); }
 
 std::unique_ptr<TCHARACTER> characterFrom(const CHARDATA& d, std::int16_t charKey, const std::string& fileName) {
     return std::make_unique<TCHARACTER>(d.NAME, d.DEX, d.SPD, d.OCV, d.DCV, d.ECV, d.STUN, d.END, charKey, '\0',
@@ -150,7 +150,7 @@ bool TROSTERCOMMANDS::NEWCHARACTER(const CHARDATA& entry) {
 CHARDATA TROSTERCOMMANDS::EDITRECORD(int c) const {
     const TCHARACTER* ch = combatCharacter(c);
     if (!ch) return {};
-    return CHARDATA{ch->NAME.substr(0, CHARDATA::NAMEMAX), shownNumber(ch->DEX), shownNumber(ch->SPD),
+    return CHARDATA{objects::cutTo(ch->NAME, CHARDATA::NAMEMAX), shownNumber(ch->DEX), shownNumber(ch->SPD),
                     shownNumber(ch->STUN), shownNumber(ch->ENDUR), shownNumber(ch->OCV),
                     shownNumber(ch->DCV), shownNumber(ch->ECV)};
 }
