@@ -94,9 +94,10 @@ public:
     // Closes the current file, if any (shut-down).
     void CLOSEFILE();
 
-    // The status box's lines, separated by carriage returns. A path longer than
-    // pathRoom characters is shown by its last pathRoom - 3 after "...".
-    std::string STATUSTEXT(std::size_t pathRoom = std::string::npos) const;
+    // The status box's lines, separated by carriage returns. A Current File line longer
+    // than lineWidth characters shows only the end of the path, after "...", so that the
+    // line is lineWidth long.
+    std::string STATUSTEXT(std::size_t lineWidth = std::string::npos) const;
 
     // One character entered in the New dialog: into combat, and appended to the current
     // file unless the file roster has its name. False for an empty name (the entry ends).

@@ -1,7 +1,5 @@
 #include "charfiles/ui/statusbox.h"
 
-#include <string_view>
-
 #include "platform/tv/msgbox.h"
 
 namespace charfiles {
@@ -10,16 +8,15 @@ namespace {
 
 const tv::TRect STATUSBOUNDS(15, 5, 65, 15);
 // A message box's text stands in its columns 3 .. width - 3, and this box's five text
-// rows hold the five lines exactly, so the path gets what " Current File: " leaves of
-// its line: a longer one would wrap and push the last line out of the box.
+// rows hold the five lines exactly, so no line may be wider than the text: a longer
+// Current File line would wrap and push the last line out of the box.
 constexpr std::size_t TEXTMARGINS = 5;
-constexpr std::string_view FILELINESTART = " Current File: ";
 
 }  // namespace
 
 void STATUS(tv::TProgram& app, const TROSTERCOMMANDS& roster) {
     const auto textWidth = static_cast<std::size_t>(STATUSBOUNDS.b.x - STATUSBOUNDS.a.x) - TEXTMARGINS;
-    tv::messageBoxRect(app, STATUSBOUNDS, roster.STATUSTEXT(textWidth - FILELINESTART.size()),
+    tv::messageBoxRect(app, STATUSBOUNDS, roster.STATUSTEXT(textWidth),
                        tv::mfInformation | tv::mfOKButton);
 }
 
