@@ -2,12 +2,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <numeric>
 #include <random>
+#include <span>
 #include <sstream>
 #include <vector>
 
+#include "charfiles/records.h"
 #include "migrate/migrator.h"
 #include "support/scratch_dir.h"
 
@@ -16,9 +19,8 @@ namespace {
 constexpr int CHARACTERS = 100000;
 constexpr int PROFILES = 30000;  // a CHARKEY can number at most 32768
 
-void putName(std::vector<char>& r, const std::string& name) {
-    r[0] = static_cast<char>(name.size());
-    std::copy(name.begin(), name.end(), r.begin() + 1);
+void writeRecord(std::ofstream& out, std::span<const std::uint8_t> bytes) {
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // OLD.CHR: the first record, then the characters in shuffled name order, every third or
@@ -32,25 +34,23 @@ void writeOldFiles(const testing_support::ScratchDir& dir) {
     std::shuffle(keys.begin(), keys.end(), random);
 
     std::ofstream chr(dir.file("OLD.CHR"), std::ios::binary);
-    std::vector<char> record(26, 0);
-    putName(record, "FIRST");
-    chr.write(record.data(), 26);
+    charfiles::CHAROLDTYPE first;
+    first.NAME = "FIRST";
+    writeRecord(chr, first.encode());
     int nextKey = 0;
     for (int n : order) {
-        std::fill(record.begin(), record.end(), 0);
-        putName(record, "Char" + std::to_string(n));
-        record[16] = static_cast<char>(n % 30);
-        record[17] = static_cast<char>(n % 12 + 1);
-        const int key = (n % 10 < 3 && nextKey < PROFILES) ? keys[nextKey++] : 255;
-        record[24] = static_cast<char>(key & 0xFF);
-        record[25] = static_cast<char>(key >> 8);
-        chr.write(record.data(), 26);
+        charfiles::CHAROLDTYPE record;
+        record.NAME = "Char" + std::to_string(n);
+        record.STATS[0] = static_cast<std::uint8_t>(n % 30);
+        record.STATS[1] = static_cast<std::uint8_t>(n % 12 + 1);
+        if (n % 10 < 3 && nextKey < PROFILES) record.CHARKEY = static_cast<std::int16_t>(keys[nextKey++]);
+        writeRecord(chr, record.encode());
     }
     std::ofstream ext(dir.file("OLD.EXT"), std::ios::binary);
-    std::vector<char> profile(1910);
+    std::vector<std::uint8_t> profile(charfiles::CHAREXTENDEDTYPE::SIZE);
     for (int n = 0; n < PROFILES; ++n) {
-        std::fill(profile.begin(), profile.end(), static_cast<char>(n));
-        ext.write(profile.data(), 1910);
+        std::fill(profile.begin(), profile.end(), static_cast<std::uint8_t>(n));
+        writeRecord(ext, profile);
     }
 }
 
