@@ -56,7 +56,8 @@ inline constexpr std::array<COLORGROUP, 4> COLORGROUPS{{
     {"Viewer", colortable_detail::viewer},
 }};
 
-inline constexpr std::size_t COLORITEMCOUNT = 42;
+inline constexpr std::size_t COLORITEMCOUNT = colortable_detail::desktop.size() + colortable_detail::menus.size() +
+                                              colortable_detail::dialogs.size() + colortable_detail::viewer.size();
 
 // The palette indexes of all items, group after group.
 constexpr std::array<std::uint16_t, COLORITEMCOUNT> colorItemIndexes() {

@@ -11,6 +11,7 @@ namespace charfiles {
 namespace {
 
 constexpr std::size_t kWordsRead = 3;  // only words 0..2 carry settings
+static_assert(kWordsRead + COLORITEMCOUNT == CONFIGWORDS);
 
 std::array<std::uint8_t, 2> wordBytes(std::uint16_t word) {
     return {static_cast<std::uint8_t>(word & 0xff), static_cast<std::uint8_t>(word >> 8)};
@@ -26,7 +27,7 @@ dos::IoError writeWords(dos::RecordFile& file, std::span<const std::uint16_t> wo
 // Words 0..2 as far as the file holds them; the rest keep their values. A file that
 // cannot be read leaves them all as they are.
 void readConfig(dos::RecordFile& file, tracker::TTRACKERSTATE& state) {
-    std::uint16_t* fields[kWordsRead] = {&state.SOUNDFLAGS, &state.PREFFLAGS, &state.LINKPORT};
+    const std::array<std::uint16_t*, kWordsRead> fields = {&state.SOUNDFLAGS, &state.PREFFLAGS, &state.LINKPORT};
     auto count = file.recordCount();
     if (count.error) return;
     std::array<std::uint8_t, 2> bytes{};
