@@ -2,6 +2,8 @@
 // DIR (default: the current directory) through the tracker's own character file code:
 // heroes and villains of different DEX and SPD, three with extended profiles, and one
 // deleted slot between the others.
+#include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <string>
 #include <vector>
