@@ -1,5 +1,6 @@
 #include "migrate/arguments.h"
 
+#include "charfiles/extfile.h"
 #include "platform/dos/names.h"
 #include "platform/dos/paths.h"
 
@@ -7,7 +8,11 @@ namespace migrate {
 namespace {
 
 constexpr std::string_view CHREXT = ".CHR";
-constexpr std::string_view EXTEXT = ".EXT";
+
+// The split path put back together, with ".CHR" when it has no extension.
+std::string withCharacterExtension(const dos::PathParts& parts) {
+    return parts.dir + parts.name + (parts.ext.empty() ? std::string(CHREXT) : parts.ext);
+}
 
 }  // namespace
 
@@ -19,8 +24,8 @@ std::optional<MIGRATIONPATHS> formPaths(std::span<const std::string> args, std::
     MIGRATIONPATHS paths;
     const auto old = dos::splitPath(dos::expandPath(args[0], cwd));
     if (!old.ext.empty() && !dos::sameName(old.ext, CHREXT)) return std::nullopt;
-    paths.FILENAMEIN = old.dir + old.name + (old.ext.empty() ? std::string(CHREXT) : old.ext);
-    paths.FILEEXTIN = old.dir + old.name + std::string(EXTEXT);
+    paths.FILENAMEIN = withCharacterExtension(old);
+    paths.FILEEXTIN = charfiles::extPathFor(paths.FILENAMEIN);
 
     if (args.size() == 1) {
         paths.INPLACE = true;
@@ -29,9 +34,8 @@ std::optional<MIGRATIONPATHS> formPaths(std::span<const std::string> args, std::
         return paths;
     }
     // The new file's extension is taken as given, whatever it is.
-    const auto target = dos::splitPath(dos::expandPath(args[1], cwd));
-    paths.FILENAMEOUT = target.dir + target.name + (target.ext.empty() ? std::string(CHREXT) : target.ext);
-    paths.FILEEXTOUT = target.dir + target.name + std::string(EXTEXT);
+    paths.FILENAMEOUT = withCharacterExtension(dos::splitPath(dos::expandPath(args[1], cwd)));
+    paths.FILEEXTOUT = charfiles::extPathFor(paths.FILENAMEOUT);
     return paths;
 }
 
