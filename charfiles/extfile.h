@@ -20,7 +20,7 @@ std::string extPathFor(std::string_view charFilePath);
 
 // Gives a new character file its ".EXT": when no file of that name (in any letter case)
 // can be opened, creates it with one placeholder record 0, which is never read as a
-// profile. Throws dos::RuntimeError when that fails.
+// profile. A failure to create or write it is handed back, not thrown.
 [[nodiscard]] dos::IoError createExtFile(const std::string& path);
 
 // An open ".EXT". Errors other than the ones handed back throw dos::RuntimeError.
