@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "migrate/blockio.h"
+#include "platform/dos/names.h"
 
 namespace migrate {
 namespace {
@@ -52,21 +53,13 @@ std::unique_ptr<tracker::TCHARACTER> makeCharacter(const CHAROLDTYPE& r) {
                                                  "0", "0", r.CHARKEY, '\0', "");
 }
 
-// A name as written on the console: control bytes in a damaged or hostile file would
-// drive the terminal, so they show as '?'.
-std::string printable(std::string name) {
-    for (char& c : name)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return name;
-}
-
 // The character's new CHARKEY: its profile copied to the end of OUTEXT, or -1.
 std::int16_t copyProfile(MIGRATORSTATE& s, BlockWriter& outExt, const tracker::TCHARACTER& character,
                          std::ostream& out) {
     if (character.CHARKEY == CHAROLDTYPE::NOPROFILE || !s.ISEXTOPEN) return charfiles::NOPROFILE;
     CHAREXTENDEDTYPE::Bytes profile;
     if (s.INEXT.seek(character.CHARKEY) || s.INEXT.read(profile)) {
-        out << PROFILEERROR << printable(character.NAME) << '\n';
+        out << PROFILEERROR << dos::printableText(character.NAME) << '\n';
         return charfiles::NOPROFILE;
     }
     // CHARKEY is 16 bits: a profile it could not number would be lost to its character.

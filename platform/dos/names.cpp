@@ -113,6 +113,18 @@ bool fileExists(const std::string& path) {
     return found && ::stat(found->c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::string existingDirectory(const std::string& path) {
+    auto found = findExisting(path);
+    struct stat st {};
+    return found && ::stat(found->c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? *found : std::string();
+}
+
+std::string printableText(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return text;
+}
+
 IoResult<std::vector<DirEntry>> searchDirectory(const std::string& dir,
                                                 std::string_view pattern, SearchFor what) {
     IoResult<std::vector<DirEntry>> result;

@@ -30,6 +30,14 @@ std::optional<std::string> findExisting(const std::string& path);
 // True when a regular file exists under path (matched ignoring case).
 bool fileExists(const std::string& path);
 
+// The directory that path names as it is on disk (matched ignoring case); empty when
+// there is none.
+std::string existingDirectory(const std::string& path);
+
+// The text with control bytes shown as '?': a name from a damaged or hostile file,
+// written to the console, must not break a line or drive the terminal.
+std::string printableText(std::string text);
+
 struct DirEntry {
     std::string name;  // the name as stored on disk
     bool isDirectory = false;

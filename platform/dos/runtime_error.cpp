@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "platform/dos/names.h"
+
 namespace dos {
 
 RuntimeError::RuntimeError(int code, std::string reason)
@@ -16,10 +18,7 @@ void failOnError(const IoError& error) {
 std::string runtimeErrorReport(const RuntimeError& error) {
     // The reason may quote a file name; control characters in it must not break the
     // report over lines or drive the terminal.
-    std::string reason = error.reason();
-    for (char& c : reason)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    return "Runtime error " + std::to_string(error.code()) + "\n" + reason + "\n";
+    return "Runtime error " + std::to_string(error.code()) + "\n" + printableText(error.reason()) + "\n";
 }
 
 int runtimeErrorExitCode(int code) { return code >= 1 && code <= 255 ? code : 255; }

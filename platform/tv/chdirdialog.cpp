@@ -2,9 +2,7 @@
 
 #include <unistd.h>
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "platform/dos/names.h"
 #include "platform/dos/paths.h"
@@ -27,12 +25,6 @@ constexpr int indentStep = 2;
 constexpr const char* branchDown = "\xC0\xC4\xC2";
 constexpr const char* lastEntry = "\xC0\xC4\xC4";
 constexpr const char* middleEntry = "\xC3\xC4\xC4";
-
-std::string existingDirectory(const std::string& path) {
-    const auto found = dos::findExisting(path);
-    std::error_code ec;
-    return found && std::filesystem::is_directory(*found, ec) ? *found : std::string();
-}
 
 }  // namespace
 
@@ -137,7 +129,7 @@ void TChDirDialog::reportInvalid() {
 }
 
 std::string TChDirDialog::typedDirectory() {
-    const std::string dir = existingDirectory(dos::expandPath(dirInput->data, dirList->directory()));
+    const std::string dir = dos::existingDirectory(dos::expandPath(dirInput->data, dirList->directory()));
     if (dir.empty()) reportInvalid();
     return dir;
 }

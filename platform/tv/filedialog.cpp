@@ -1,7 +1,5 @@
 #include "platform/tv/filedialog.h"
 
-#include <sys/stat.h>
-
 #include <memory>
 
 #include "platform/dos/names.h"
@@ -22,16 +20,8 @@ constexpr int maxNameLength = 255;
 
 bool isWild(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
 
-bool isDirectory(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // The existing directory that path names, letter case ignored; empty when none.
-std::string existingDirectory(const std::string& path) {
-    const auto found = dos::findExisting(path.empty() ? "/" : path);
-    return found && isDirectory(*found) ? *found : std::string();
-}
+std::string existingDirectory(const std::string& path) { return dos::existingDirectory(path.empty() ? "/" : path); }
 
 std::string withSlash(std::string dir) {
     if (dir.empty() || dir.back() != '/') dir += '/';

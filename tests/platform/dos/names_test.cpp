@@ -59,9 +59,17 @@ TEST(Names, FindExistingMatchesEachComponentIgnoringCase) {
     EXPECT_EQ(dos::findExisting(dir.file("games/VILLAINS.CHR")), std::nullopt);
     EXPECT_TRUE(dos::fileExists(dir.file("games/Heroes.CHR")));
     EXPECT_FALSE(dos::fileExists(dir.file("games")));  // a directory is not a file
+    EXPECT_EQ(dos::existingDirectory(dir.file("GAMES")), dir.file("Games"));
+    EXPECT_EQ(dos::existingDirectory(dir.file("games/heroes.chr")), "");  // a file is not a directory
     // An exact match wins over another spelling.
     dir.write("Games/HEROES.CHR", {2});
     EXPECT_EQ(dos::findExisting(dir.file("Games/heroes.chr")), dir.file("Games/heroes.chr"));
+}
+
+TEST(Names, PrintableTextShowsControlBytesAsQuestionMarks) {
+    EXPECT_EQ(dos::printableText("Hawk"), "Hawk");
+    EXPECT_EQ(dos::printableText(std::string("A\x1b[2J\nB\x7f\x00", 9)), "A?[2J?B??");
+    EXPECT_EQ(dos::printableText("\x82t\xe9"), "\x82t\xe9");  // PC characters above 127 stay
 }
 
 TEST(Names, SearchListsMatchesSortedAndSkipsHidden) {
