@@ -1,7 +1,8 @@
 # Wraps CMake. `make run` and `make test` do all the set-up on a fresh Debian 12 machine.
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
-WERROR  := $(if $(filter true,$(CI)),ON,OFF)
+# CI builds with warnings as errors; other builds keep whatever the build folder has.
+WERROR_FLAG := $(if $(filter true,$(CI)),-DVORN_WERROR=ON,)
 APT_PACKAGES := build-essential cmake pkg-config libncurses-dev libgtest-dev libgmock-dev \
                 libbenchmark-dev tmux socat libao-dev
 
@@ -20,7 +21,7 @@ deps:
 	fi
 
 build:
-	cmake -S . -B $(BUILD) -DVORN_WERROR=$(WERROR) >/dev/null
+	cmake -S . -B $(BUILD) $(WERROR_FLAG) >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: deps build
