@@ -24,8 +24,11 @@ build:
 	cmake -S . -B $(BUILD) $(WERROR_FLAG) >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
 
+# The tracker plays in a copy of the sample files, so the checkout stays as it is.
+PLAYDIR := $(BUILD)/play
 run: deps build
-	cd examples && ../$(BUILD)/bin/VORN2_0B
+	@[ -d $(PLAYDIR) ] || { mkdir -p $(PLAYDIR) && cp examples/* $(PLAYDIR)/; }
+	cd $(PLAYDIR) && $(abspath $(BUILD))/bin/VORN2_0B
 
 test: deps build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)

@@ -5,6 +5,7 @@
 #include "charfiles/extfile.h"
 #include "platform/dos/names.h"
 #include "platform/dos/paths.h"
+#include "platform/dos/recordblocks.h"
 #include "platform/dos/runtime_error.h"
 
 namespace charfiles {
@@ -53,19 +54,21 @@ ReadResult CharFile::read(const std::string& path, tracker::TCHARLIST& roster) {
     path_ = file_.path();
     roster.freeAll();
 
+    listCut_ = false;
+
     CHARNEWTYPE::Bytes record;
     if (file_.read(record) || !isHeaderName(recordName(record))) {
         close();
         return ReadResult::obsolete;
     }
     // What cannot be read (a damaged tail) is left out of the roster; the file stays as it is.
-    const auto count = file_.recordCount();
-    for (std::int64_t n = FIRSTCHARACTER; !count.error && n < count.value; ++n) {
-        if (file_.read(record)) break;
-        const auto stored = CHARNEWTYPE::decode(record);
-        if (isDeletedName(stored.NAME)) continue;
-        roster.insert(fromRecord(stored, path_)).reset();  // a repeated name is dropped
-    }
+    (void)dos::forEachRecord(file_, FIRSTCHARACTER, [&](std::span<const std::uint8_t> bytes) {
+        const auto stored = CHARNEWTYPE::decode(bytes.first<CHARNEWTYPE::SIZE>());
+        if (isDeletedName(stored.NAME)) return;
+        auto refused = roster.insert(fromRecord(stored, path_));  // a repeated name is dropped
+        int at = 0;
+        if (refused && !roster.search(*refused, at)) listCut_ = true;  // the roster is full
+    });
     return ReadResult::opened;
 }
 

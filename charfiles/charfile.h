@@ -47,6 +47,9 @@ public:
     // skipped; a character whose name is already in the roster is dropped. An obsolete
     // file is closed again, leaving no current file.
     ReadResult read(const std::string& path, tracker::TCHARLIST& roster);
+    // True when the last read left characters out because the roster was full (it holds
+    // objects::TCollection::MAXCOLLECTIONSIZE).
+    bool listIsCut() const { return listCut_; }
 
     // Creates the file with the header as its only record and makes it current; gives it
     // an ".EXT" with a placeholder record when none can be opened. A failure (a read-only
@@ -76,6 +79,7 @@ public:
 private:
     dos::RecordFile file_{CHARNEWTYPE::SIZE};
     std::string path_;
+    bool listCut_ = false;
 };
 
 // Rewrites the record stored under `storedName` in the character file at `path`, which is

@@ -2,16 +2,6 @@
 
 namespace migrate {
 
-dos::IoResult<std::vector<std::uint8_t>> readAllRecords(dos::RecordFile& file) {
-    dos::IoResult<std::vector<std::uint8_t>> result;
-    const auto count = file.recordCount();
-    if ((result.error = count.error)) return result;
-    result.value.resize(static_cast<std::size_t>(count.value) * file.recordSize());
-    if ((result.error = file.seek(0))) return result;
-    result.error = file.readBlock(result.value);
-    return result;
-}
-
 dos::IoError BlockWriter::append(std::span<const std::uint8_t> record) {
     if (record.size() != file_.recordSize())
         return dos::ioError(dos::ioDiskWriteError, "write " + file_.path() + ": buffer is not one record");

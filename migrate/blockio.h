@@ -1,6 +1,6 @@
 #pragma once
-// Runs of records moved in blocks: reading a whole file, and appending records
-// BLOCKRECORDS at a time, cost one system call per block instead of one per record.
+// Appending records BLOCKRECORDS at a time costs one system call per block instead of
+// one per record.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -12,10 +12,6 @@
 namespace migrate {
 
 inline constexpr std::size_t BLOCKRECORDS = 512;
-
-// Every whole record of the open `file`, from record 0, in one buffer. Leaves the file
-// positioned after its last record.
-dos::IoResult<std::vector<std::uint8_t>> readAllRecords(dos::RecordFile& file);
 
 // Appends records at the position of `file` (which the writer alone moves meanwhile).
 // Records are held until a block is full; flush() writes what is held. position()

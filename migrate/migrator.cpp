@@ -26,12 +26,15 @@ int refuse(Console& console, const std::string& why) {
 }
 
 // Steps 1 and 2 and the checks that protect the input: nothing is written when the old
-// file is already converted, is not made of whole 26-byte records, or would be
-// overwritten by an output. Returns the exit code when the run ends here.
+// file is already converted, is empty, is not made of whole 26-byte records, holds more
+// records than a conversion takes on, has something other than a file as its profiles,
+// or would be overwritten by an output. Returns the exit code when the run ends here.
 std::optional<int> checkInput(MIGRATORSTATE& s, Console& console) {
     if (s.INFILE.open(s.FILENAMEIN, dos::RecordFile::Access::readOnly)) return INERROR(console);
     const auto size = s.INFILE.sizeBytes();
     if (size.error) return refuse(console, size.error.message);
+    if (size.value == 0)
+        return refuse(console, s.INFILE.path() + " is empty: a character file has at least its first record.");
     if (size.value >= static_cast<std::int64_t>(CHAROLDTYPE::SIZE)) {
         CHAROLDTYPE::Bytes first;
         if (auto error = s.INFILE.read(first)) return refuse(console, error.message);
@@ -44,6 +47,11 @@ std::optional<int> checkInput(MIGRATORSTATE& s, Console& console) {
         return refuse(console, s.INFILE.path() +
                                    " is not a character file of the old format: its size is not a whole "
                                    "number of 26-byte records.");
+    if (size.value / static_cast<std::int64_t>(CHAROLDTYPE::SIZE) > MAXOLDRECORDS)
+        return refuse(console, s.INFILE.path() + " is too large to convert: it holds more than " +
+                                   std::to_string(MAXOLDRECORDS) + " records.");
+    if (const auto ext = dos::findExisting(s.FILEEXTIN); ext && !dos::fileExists(*ext))
+        return refuse(console, *ext + " is not a file of extended profiles.");
     if (auto clash = findClash(s)) return refuse(console, *clash);
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "charfiles/ui/filecommands.h"
 
 #include <memory>
+#include <string>
 
 #include "platform/tv/filedialog.h"
 #include "platform/tv/msgbox.h"
@@ -26,7 +27,12 @@ OpenOutcome OPENCHARFILE(tv::TProgram& app, TROSTERCOMMANDS& roster, const std::
         return tv::messageBoxRect(app, tv::TRect(10, 5, 50, 12), "Do you want to create a new character file?",
                                   tv::mfConfirmation | tv::mfYesNoCancel) == tv::cmYes;
     });
-    if (outcome == OpenOutcome::obsolete) {
+    if (outcome == OpenOutcome::opened && roster.charFile().listIsCut()) {
+        tv::messageBox(app,
+                       "Only the first " + std::to_string(objects::TCollection::MAXCOLLECTIONSIZE) +
+                           " characters of " + roster.charFile().path() + " are listed.",
+                       tv::mfInformation | tv::mfOKButton);
+    } else if (outcome == OpenOutcome::obsolete) {
         tv::messageBoxRect(app, tv::TRect(20, 5, 60, 15), tv::centerMark + std::string(OBSOLETEMESSAGE),
                            tv::mfError | tv::mfOKButton);
     } else if (outcome == OpenOutcome::cannotOpen || outcome == OpenOutcome::cannotCreate) {

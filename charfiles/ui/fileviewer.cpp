@@ -9,9 +9,14 @@ namespace charfiles {
 
 tv::TFileWindow* VIEWFILE(tv::TProgram& app, const std::string& path) {
     if (!app.deskTop) return nullptr;
-    auto* window = app.insertWindow(std::make_unique<tv::TFileWindow>(app.deskTop->getExtent(), path));
-    if (!window) tv::messageBox(app, "Cannot open file " + path + ".", tv::mfError | tv::mfOKButton);
-    return window;
+    auto window = std::make_unique<tv::TFileWindow>(app.deskTop->getExtent(), path);
+    if (window->viewer->outcome() == tv::TFileViewer::ReadOutcome::tooLarge) {
+        tv::messageBox(app, "File " + path + " is too large to view.", tv::mfError | tv::mfOKButton);
+        return nullptr;
+    }
+    auto* shown = app.insertWindow(std::move(window));
+    if (!shown) tv::messageBox(app, "Cannot open file " + path + ".", tv::mfError | tv::mfOKButton);
+    return shown;
 }
 
 void FILEVIEWER(tv::TProgram& app, tv::THistoryLists& histories) {

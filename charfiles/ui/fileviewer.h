@@ -10,7 +10,7 @@
 namespace charfiles {
 
 // The viewer window of the file at path, inserted into the desktop; nullptr (after an
-// error box) when the file cannot be read.
+// error box) when the file cannot be read or is too large to view.
 tv::TFileWindow* VIEWFILE(tv::TProgram& app, const std::string& path);
 void FILEVIEWER(tv::TProgram& app, tv::THistoryLists& histories);
 

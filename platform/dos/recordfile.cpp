@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/dos/names.h"
+#include "platform/dos/openfile.h"
 
 namespace dos {
 
@@ -43,14 +44,9 @@ IoError RecordFile::notOpen(const char* what) const {
 }
 
 IoError RecordFile::openResolved(const std::string& path, int flags) {
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-    if (fd < 0) return ioErrorFromErrno(errno, "open", path);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return ioError(ioAccessDenied, "open " + path + ": not a regular file");
-    }
-    fd_ = fd;
+    const auto opened = openRegularFile(path, flags);
+    if (opened.error) return opened.error;
+    fd_ = opened.value;
     position_ = 0;
     path_ = path;
     return {};
@@ -94,15 +90,23 @@ IoError RecordFile::transfer(std::uint8_t* data, std::size_t size, bool writing,
     if (size % recordSize_ != 0)
         return ioError(failure, std::string(what) + " " + path_ + ": buffer is not whole records");
     auto offset = static_cast<off_t>(position_ * static_cast<std::int64_t>(recordSize_));
+    // A write that fails part-way past the end (a full disk) is cut back off, so the file
+    // never ends in a piece of a record.
+    struct stat before {};
+    if (writing && ::fstat(fd_, &before) != 0) return ioErrorFromErrno(errno, what, path_, writing);
+    const auto cutBack = [&](IoError error) {
+        if (writing && offset + static_cast<off_t>(size) > before.st_size) (void)!::ftruncate(fd_, before.st_size);
+        return error;
+    };
     for (std::size_t done = 0; done < size;) {
         auto at = offset + static_cast<off_t>(done);
         ssize_t n = writing ? ::pwrite(fd_, data + done, size - done, at)
                             : ::pread(fd_, data + done, size - done, at);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return ioErrorFromErrno(errno, what, path_, writing);
+        if (n < 0) return cutBack(ioErrorFromErrno(errno, what, path_, writing));
         if (n == 0)  // end of file when reading; nothing taken (a full disk) when writing
-            return ioError(failure, std::string(what) + " " + path_ + ": short " + what +
-                                        " at record " + std::to_string(position_));
+            return cutBack(ioError(failure, std::string(what) + " " + path_ + ": short " + what +
+                                                " at record " + std::to_string(position_)));
         done += static_cast<std::size_t>(n);
     }
     position_ += static_cast<std::int64_t>(size / recordSize_);

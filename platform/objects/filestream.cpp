@@ -1,6 +1,7 @@
 #include "platform/objects/filestream.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,8 +28,20 @@ StreamError ioError(StreamError::Kind kind, const char* what) {
 
 TFileStream::TFileStream(const TStreamRegistry& registry, const std::string& path, Mode mode)
     : TStream(registry) {
-    fd_ = ::open(path.c_str(), openFlags(mode) | O_CLOEXEC, 0644);
-    if (fd_ < 0) openError_ = errno;
+    // Without waiting: a pipe or device under the name is refused, not waited on.
+    const int fd = ::open(path.c_str(), openFlags(mode) | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        openError_ = errno;
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        openError_ = EINVAL;
+        ::close(fd);
+        return;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    fd_ = fd;
 }
 
 TFileStream::~TFileStream() { close(); }

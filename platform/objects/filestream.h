@@ -15,7 +15,8 @@ public:
     };
 
     // Opens the file at exactly this path; isOpen() tells whether that worked and
-    // openError() gives the errno value when it did not.
+    // openError() gives the errno value when it did not (EINVAL for what is not a
+    // regular file, refused without waiting on it).
     TFileStream(const TStreamRegistry& registry, const std::string& path, Mode mode);
     ~TFileStream() override;
 

@@ -66,6 +66,16 @@ std::size_t EditBuffer::bytesUsed() const {
     return n;
 }
 
+std::size_t EditBuffer::memoryFor(std::size_t bytes, std::size_t lineCount) {
+    return bytes + lineCount * sizeof(std::string);
+}
+
+std::size_t EditBuffer::memoryUsed() const {
+    std::size_t n = 0;
+    for (const auto& l : lines_) n += l.size();
+    return memoryFor(n, lines_.size());
+}
+
 // --- Cursor and selection ---
 
 void EditBuffer::setCursor(EditPos p, bool select) { moveTo(p, select); }
@@ -225,8 +235,13 @@ void EditBuffer::paste(const EditClipboard& clip) {
 
 std::size_t EditorPool::used() const {
     std::size_t n = 0;
-    for (const EditBuffer* b : buffers_) n += b->bytesUsed();
+    for (const EditBuffer* b : buffers_) n += b->memoryUsed();
     return n;
+}
+
+std::size_t EditorPool::available() const {
+    const std::size_t inUse = used();
+    return inUse < budget_ ? budget_ - inUse : 0;
 }
 
 void EditorPool::attach(const EditBuffer& buffer) {

@@ -2,7 +2,8 @@
 // The text an editor window edits: lines of PC-character-set bytes with a cursor, a
 // selection anchored where Shift+movement began, a modified flag, and loading and saving
 // that give back the file byte for byte. The buffer has no size limit of its own; the
-// editor pool below only counts what the open buffers use.
+// editor pool below counts the memory the open buffers use, and loading a file can be
+// held to what is left of it.
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -51,8 +52,13 @@ public:
     // buffer keeps CR LF, otherwise it splits at LF and any CR stays a byte of its line.
     // The cursor goes to the start; the buffer counts as unmodified.
     void setText(std::string_view bytes);
-    // Bytes the text takes, line ends included: the buffer's share of the editor pool.
+    // Bytes the text takes, line ends included.
     std::size_t bytesUsed() const;
+    // Memory the text takes: its bytes and what each line costs besides them. The
+    // buffer's share of the editor pool.
+    std::size_t memoryUsed() const;
+    // What a text of bytes with lineCount lines costs, as memoryUsed counts it.
+    static std::size_t memoryFor(std::size_t bytes, std::size_t lineCount);
 
     bool modified() const { return modified_; }
     void setModified(bool m) { modified_ = m; }
@@ -98,10 +104,13 @@ public:
     // --- Files ---
     // Reads the file (found ignoring letter case). A file that does not exist leaves an
     // empty buffer and reports notFound, so the editor can start a new file of that
-    // name; every other failure leaves the buffer as it was.
-    EditFileResult load(const std::string& path);
-    // Writes the text to path through a temporary file beside it, so a failed save
-    // leaves any earlier file intact; clears the modified flag on success.
+    // name; every other failure leaves the buffer as it was. A text that would take more
+    // memory than memoryLimit (as memoryFor counts it) is refused with outOfMemory.
+    EditFileResult load(const std::string& path, std::size_t memoryLimit = SIZE_MAX);
+    // Writes the text to path through a temporary file beside it, or, where no file can
+    // be added to the directory, over the file itself once room for the text is
+    // reserved; a failed save leaves any earlier file intact. Clears the modified flag
+    // on success.
     EditFileResult save(const std::string& path);
 
 private:
@@ -118,7 +127,7 @@ private:
     bool modified_ = false;
 };
 
-// The budget the editors share: what start-up set aside for editor text, and the bytes
+// The budget the editors share: what start-up set aside for editor text, and the memory
 // the open buffers use. The pool does not own the buffers; a window attaches its buffer
 // when it opens and detaches it before the buffer goes away.
 class EditorPool {
@@ -126,6 +135,8 @@ public:
     explicit EditorPool(std::size_t budgetBytes = 0) : budget_(budgetBytes) {}
     std::size_t budget() const { return budget_; }
     std::size_t used() const;
+    // What is left of the budget (0 when it is used up).
+    std::size_t available() const;
     void attach(const EditBuffer& buffer);
     void detach(const EditBuffer& buffer);
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include <utility>
 
 #include "platform/dos/names.h"
+#include "platform/dos/openfile.h"
+#include "platform/dos/overwrite.h"
 
 namespace tv {
 
@@ -49,41 +52,35 @@ int createTemporary(const std::string& target, std::string& tempPath) {
 
 }  // namespace
 
-EditFileResult EditBuffer::load(const std::string& path) {
+EditFileResult EditBuffer::load(const std::string& path, std::size_t memoryLimit) {
     const auto found = dos::findExisting(path);
     if (!found) {
         setText({});
         return {EditFileStatus::notFound, "no file " + path};
     }
-    // Non-blocking, so a pipe or device under the name cannot hang the program before
-    // it is found not to be a file.
-    const int fd = ::open(found->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return failure(EditFileStatus::readFailed, "cannot open", *found);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return {EditFileStatus::readFailed, *found + " is not a file"};
-    }
+    const auto opened = dos::openRegularFile(*found, O_RDONLY);
+    if (opened.error) return {EditFileStatus::readFailed, opened.error.message};
+    const int fd = opened.value;
+    const EditFileResult tooLarge{EditFileStatus::outOfMemory, *found + " does not fit in memory"};
     EditBuffer loaded;
     try {
+        // Lines are counted as the text comes in, so a file of many short lines is
+        // refused before it has cost more than it may.
         std::string data;
-        char chunk[65536];
-        for (;;) {
-            const ssize_t n = ::read(fd, chunk, sizeof chunk);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                EditFileResult r = failure(EditFileStatus::readFailed, "cannot read", *found);
-                ::close(fd);
-                return r;
-            }
-            if (n == 0) break;
-            data.append(chunk, static_cast<std::size_t>(n));
-        }
+        std::size_t lines = 1;
+        const auto read = dos::readToEnd(fd, *found, [&](std::string_view piece) {
+            lines += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
+            if (memoryFor(data.size() + piece.size(), lines) > memoryLimit) return false;
+            data.append(piece);
+            return true;
+        });
         ::close(fd);
+        if (read.error) return {EditFileStatus::readFailed, read.error.message};
+        if (!read.value) return tooLarge;
         loaded.setText(data);
     } catch (const std::bad_alloc&) {
         ::close(fd);
-        return {EditFileStatus::outOfMemory, *found + " does not fit in memory"};
+        return tooLarge;
     }
     *this = std::move(loaded);
     return {};
@@ -105,15 +102,13 @@ EditFileResult EditBuffer::save(const std::string& path) {
     const int fd = createTemporary(target, temp);
     if (fd < 0) {
         if (!existed) return failure(EditFileStatus::createFailed, "cannot create", target);
-        // A directory we may not add files to: write the file itself in place. The text
-        // stays in the buffer, still marked modified, should that write fail.
-        const int direct = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (direct < 0) return failure(EditFileStatus::createFailed, "cannot create", target);
-        const bool written = writeAll(direct, bytes);
-        EditFileResult r = written ? EditFileResult{} : failure(EditFileStatus::writeFailed, "cannot write", target);
-        if (::close(direct) != 0 && written) r = failure(EditFileStatus::writeFailed, "cannot write", target);
-        if (r.ok()) modified_ = false;
-        return r;
+        // A directory we may not add files to: the file itself is overwritten once the
+        // room is reserved. The text stays in the buffer, still marked modified, should
+        // that fail.
+        if (const dos::IoError error = dos::overwriteInPlace(target, bytes))
+            return {EditFileStatus::writeFailed, error.message};
+        modified_ = false;
+        return {};
     }
     if (existed) ::fchmod(fd, old.st_mode & 07777);
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;

@@ -1,5 +1,6 @@
 #include "platform/tv/editwindow.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -47,7 +48,9 @@ TFileEditor::~TFileEditor() {
 }
 
 void TFileEditor::loadFile() {
-    const EditFileResult r = buffer().load(fileName_);
+    // The text may take what the other editors leave of the pool.
+    const std::size_t room = services.pool ? services.pool->available() + buffer().memoryUsed() : SIZE_MAX;
+    const EditFileResult r = buffer().load(fileName_, room);
     // A file that does not exist yet is a new text; a file that could not be read must
     // not be edited, or saving would replace it with less than it held.
     if (!r.ok() && r.status != EditFileStatus::notFound) {

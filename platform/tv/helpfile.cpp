@@ -1,10 +1,14 @@
 #include "platform/tv/helpfile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <string_view>
+
+#include "platform/dos/openfile.h"
 
 namespace tv {
 
@@ -65,14 +69,33 @@ const HelpTopic* findTopic(const std::vector<HelpTopic>& topics, HelpContext con
 
 HelpFileResult refused(const std::string& why) { return {std::nullopt, "damaged help file: " + why}; }
 
-// Reads the topic at `offset`; an empty error means it is sound (links still unchecked).
-std::string readTopic(std::span<const std::uint8_t> bytes, std::size_t offset, HelpTopic& t) {
+// What the topics of a file may take in memory, for each byte of the file. A line costs
+// at least 2 bytes in the file and a std::string in memory, so a sound file stays well
+// below; topics that overlap in the file (index entries into one region) do not.
+constexpr std::size_t decodedPerFileByte = sizeof(std::string);
+constexpr std::string_view tooMuchText = "its topics take far more room than the file";
+
+// Takes cost from the room left; false when there is not that much.
+bool spend(std::size_t& room, std::size_t cost) {
+    if (cost > room) return false;
+    room -= cost;
+    return true;
+}
+
+// Reads the topic at `offset`, spending what it takes in memory from room; an empty error
+// means it is sound (links still unchecked).
+std::string readTopic(std::span<const std::uint8_t> bytes, std::size_t offset, HelpTopic& t, std::size_t& room) {
     ByteReader in(bytes, offset);
     t.context = static_cast<HelpContext>(in.u(2));
     t.title = in.text(in.u(1));
+    if (!spend(room, sizeof(HelpTopic) + t.title.size())) return std::string(tooMuchText);
     const std::size_t lineCount = in.u(2);
-    for (std::size_t i = 0; i < lineCount && !in.failed(); ++i) t.lines.push_back(in.text(in.u(2)));
+    for (std::size_t i = 0; i < lineCount && !in.failed(); ++i) {
+        t.lines.push_back(in.text(in.u(2)));
+        if (!spend(room, sizeof(std::string) + t.lines.back().size())) return std::string(tooMuchText);
+    }
     const std::size_t linkCount = in.u(2);
+    if (!spend(room, linkCount * sizeof(HelpCrossRef))) return std::string(tooMuchText);
     for (std::size_t i = 0; i < linkCount && !in.failed(); ++i) {
         HelpCrossRef r;
         r.line = static_cast<std::uint16_t>(in.u(2));
@@ -146,17 +169,16 @@ HelpFile::HelpFile() {
 }
 
 HelpFileResult HelpFile::open(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return {std::nullopt, "cannot open " + path};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, "cannot open " + path};
+    const auto opened = dos::openRegularFile(path, O_RDONLY);
+    if (opened.error) return {std::nullopt, "cannot open " + path};
     std::vector<std::uint8_t> bytes;
-    char chunk[65536];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + in.gcount());
-        if (bytes.size() > maxFileSize) return refused("larger than any help file");
-    }
-    if (in.bad()) return {std::nullopt, "cannot read " + path};
+    const auto read = dos::readToEnd(opened.value, path, [&](std::string_view piece) {
+        bytes.insert(bytes.end(), piece.begin(), piece.end());
+        return bytes.size() <= maxFileSize;
+    });
+    ::close(opened.value);
+    if (read.error) return {std::nullopt, "cannot read " + path};
+    if (!read.value) return refused("larger than any help file");
     return parse(bytes);
 }
 
@@ -171,6 +193,7 @@ HelpFileResult HelpFile::parse(std::span<const std::uint8_t> bytes) {
     if (bytes.size() - headerSize < count * indexEntrySize) return refused("index runs past the end");
 
     HelpFile file;
+    std::size_t room = bytes.size() * decodedPerFileByte;
     ByteReader index(bytes, headerSize);
     for (std::size_t i = 0; i < count; ++i) {
         const auto context = static_cast<HelpContext>(index.u(2));
@@ -178,7 +201,7 @@ HelpFileResult HelpFile::parse(std::span<const std::uint8_t> bytes) {
         if (i > 0 && context <= file.topics_.back().context) return refused("index out of order");
         HelpTopic t;
         if (offset >= bytes.size()) return refused("topic outside the file");
-        if (std::string why = readTopic(bytes, offset, t); !why.empty()) return refused(why);
+        if (std::string why = readTopic(bytes, offset, t, room); !why.empty()) return refused(why);
         if (t.context != context) return refused("topic does not match its index entry");
         file.topics_.push_back(std::move(t));
     }

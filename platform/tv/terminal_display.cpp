@@ -85,6 +85,9 @@ struct TTerminalDisplay::Impl {
     void colourOf(std::uint8_t attr, attr_t& a, short& pair) const;
     void drawCell(int x, int y, TCell c) const;
     void paintShown();
+    // Shows what the program drew, or only a notice while the terminal is too small for it.
+    void paint();
+    bool tooSmall() const { return COLS < layout.x || LINES < layout.y; }
     void placeCursor(const TScreenBuffer& screen);
     // Tells ncurses the terminal's present size when it has changed.
     void fitToTerminal();
@@ -148,6 +151,20 @@ void TTerminalDisplay::Impl::paintShown() {
         for (int x = 0; x < layout.x; ++x) drawCell(x, y, shown[static_cast<std::size_t>(y) * layout.x + x]);
 }
 
+void TTerminalDisplay::Impl::paint() {
+    if (!tooSmall()) {
+        paintShown();
+        return;
+    }
+    // A clipped layout would hide the status line and the foot of dialogs without a word.
+    erase();
+    const std::string notice = "The screen is " + std::to_string(COLS) + "x" + std::to_string(LINES) +
+                               "; VORN needs " + std::to_string(layout.x) + "x" + std::to_string(layout.y) + ".";
+    mvaddnstr(0, 0, notice.c_str(), COLS);
+    curs_set(0);
+    cursorShape = 0;
+}
+
 void TTerminalDisplay::Impl::placeCursor(const TScreenBuffer& screen) {
     const TPoint c = screen.cursor;
     const bool visible = screen.cursorVisible && c.x >= 0 && c.y >= 0 && c.x < COLS &&
@@ -171,7 +188,7 @@ void TTerminalDisplay::Impl::checkResize() {
     if (!terminal_restore::takeResize()) return;
     fitToTerminal();
     // Show at once what was there, in case the program has nothing new to draw.
-    paintShown();
+    paint();
     refresh();
     fullRedraw = true;
 }
@@ -199,6 +216,10 @@ TTerminalDisplay::TTerminalDisplay(TPoint layout) : impl_(std::make_unique<Impl>
     useUtf8Output();
     d.screen = newterm(nullptr, stdout, stdin);
     if (!d.screen) throw std::runtime_error("unknown terminal type; check TERM");
+    if (capability("cup").empty()) {  // a terminal such as "dumb" cannot draw the screen
+        delscreen(d.screen);
+        throw std::runtime_error("the terminal cannot move its cursor; check TERM");
+    }
     raw();
     noecho();
     nonl();
@@ -225,11 +246,12 @@ void TTerminalDisplay::flush(TScreenBuffer& screen) {
     d.checkResize();
     const int width = std::min(screen.width(), d.layout.x);
     const int height = std::min(screen.height(), d.layout.y);
-    if (d.fullRedraw) {
+    // While the terminal is too small, what is drawn is kept for when it is large enough.
+    if (d.fullRedraw || d.tooSmall()) {
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) d.shown[static_cast<std::size_t>(y) * d.layout.x + x] = screen.at(x, y);
-        d.paintShown();
-        d.fullRedraw = false;
+        d.paint();
+        d.fullRedraw = d.tooSmall();
     } else {
         for (int y = 0; y < height; ++y) {
             if (!screen.rowDirty(y)) continue;
@@ -242,7 +264,7 @@ void TTerminalDisplay::flush(TScreenBuffer& screen) {
             }
         }
     }
-    d.placeCursor(screen);
+    if (!d.tooSmall()) d.placeCursor(screen);
     screen.clearDirty();
     refresh();
 }

@@ -1,11 +1,13 @@
 #include "platform/tv/textview.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "platform/dos/names.h"
+#include "platform/dos/openfile.h"
 #include "platform/tv/scrollbar.h"
 
 namespace tv {
@@ -25,38 +27,65 @@ std::string expandTabs(std::string_view line) {
     return out;
 }
 
+std::size_t expandedWidth(std::string_view line) {
+    std::size_t width = 0;
+    for (char c : line) width = c == '\t' ? width + tabWidth - width % tabWidth : width + 1;
+    return width;
+}
+
 }  // namespace
 
 TFileViewer::TFileViewer(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
-                         const std::string& fileName)
-    : TScroller(bounds, aHScrollBar, aVScrollBar) {
+                         const std::string& fileName, std::size_t memoryBudget)
+    : TScroller(bounds, aHScrollBar, aVScrollBar), memoryBudget_(memoryBudget) {
     growMode = gfGrowHiX | gfGrowHiY;
     readFile(fileName);
 }
 
+std::size_t TFileViewer::memoryFor(std::size_t bytes, std::size_t lineCount) {
+    return bytes + lineCount * sizeof(std::size_t);
+}
+
 bool TFileViewer::readFile(const std::string& path) {
-    lines_.clear();
+    text_.clear();
+    lineStarts_.clear();
+    outcome_ = ReadOutcome::unreadable;
     const auto found = dos::findExisting(path);
-    std::ifstream in;
-    if (found && dos::fileExists(*found)) in.open(*found, std::ios::binary);
-    isValid_ = in.is_open();
-    if (isValid_) {
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        isValid_ = !in.bad();
-        std::size_t start = 0;
-        while (start < bytes.size()) {
-            std::size_t end = bytes.find('\n', start);
-            if (end == std::string::npos) end = bytes.size();
-            std::string_view line(bytes.data() + start, end - start);
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            lines_.push_back(expandTabs(line));
-            start = end + 1;
+    const auto opened = found ? dos::openRegularFile(*found, O_RDONLY) : dos::IoResult<int>{-1, {}};
+    if (found && !opened.error) {
+        std::string text;
+        std::vector<std::size_t> starts;
+        // Lines are counted as the text comes in, so a file of empty lines is refused
+        // before it has cost more than the budget.
+        const auto read = dos::readToEnd(opened.value, *found, [&](std::string_view piece) {
+            for (std::size_t i = 0; i < piece.size(); ++i)
+                if (piece[i] == '\n') starts.push_back(text.size() + i + 1);
+            if (memoryFor(text.size() + piece.size(), starts.size() + 1) > memoryBudget_) return false;
+            text.append(piece);
+            return true;
+        });
+        ::close(opened.value);
+        if (!read.error) outcome_ = read.value ? ReadOutcome::read : ReadOutcome::tooLarge;
+        if (outcome_ == ReadOutcome::read) {
+            if (!text.empty()) starts.insert(starts.begin(), 0);
+            if (!starts.empty() && starts.back() == text.size()) starts.pop_back();  // the last line end
+            text_ = std::move(text);
+            lineStarts_ = std::move(starts);
         }
     }
     std::size_t widest = 0;
-    for (const std::string& l : lines_) widest = std::max(widest, l.size());
-    setLimit(static_cast<int>(widest), static_cast<int>(lines_.size()));
-    return isValid_;
+    for (std::size_t n = 0; n < lineStarts_.size(); ++n) widest = std::max(widest, expandedWidth(line(n)));
+    setLimit(static_cast<int>(widest), static_cast<int>(lineStarts_.size()));
+    return outcome_ == ReadOutcome::read;
+}
+
+std::string_view TFileViewer::line(std::size_t n) const {
+    const std::size_t start = lineStarts_[n];
+    const std::size_t end = n + 1 < lineStarts_.size() ? lineStarts_[n + 1] - 1 : text_.size();
+    std::string_view l(text_.data() + start, end - start);
+    if (!l.empty() && l.back() == '\n') l.remove_suffix(1);
+    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    return l;
 }
 
 void TFileViewer::draw() {
@@ -65,10 +94,13 @@ void TFileViewer::draw() {
     for (int i = 0; i < size.y; ++i) {
         b.moveChar(0, ' ', color, size.x);
         const std::size_t row = static_cast<std::size_t>(delta.y + i);
-        if (row < lines_.size() && lines_[row].size() > static_cast<std::size_t>(delta.x))
-            b.moveStr(0, std::string_view(lines_[row]).substr(static_cast<std::size_t>(delta.x),
-                                                              static_cast<std::size_t>(size.x)),
-                      color);
+        if (row < lineStarts_.size()) {
+            const std::string shown = expandTabs(line(row));
+            if (shown.size() > static_cast<std::size_t>(delta.x))
+                b.moveStr(0, std::string_view(shown).substr(static_cast<std::size_t>(delta.x),
+                                                            static_cast<std::size_t>(size.x)),
+                          color);
+        }
         writeLine(0, i, size.x, 1, b);
     }
 }
@@ -91,16 +123,17 @@ void TFileViewer::handleEvent(TEvent& event) {
     clearEvent(event);
 }
 
-bool TFileViewer::valid(Command) { return isValid_; }
+bool TFileViewer::valid(Command) { return outcome_ == ReadOutcome::read; }
 
-TFileWindow::TFileWindow(const TRect& bounds, const std::string& fileName, std::int16_t aNumber)
+TFileWindow::TFileWindow(const TRect& bounds, const std::string& fileName, std::int16_t aNumber,
+                         std::size_t memoryBudget)
     : TWindow(bounds, fileName, aNumber) {
     options |= ofTileable;
     TScrollBar* h = standardScrollBar(*this, sbHorizontal | sbHandleKeyboard);
     TScrollBar* v = standardScrollBar(*this, sbVertical | sbHandleKeyboard);
     TRect r = getExtent();
     r.grow(-1, -1);
-    viewer = insert(std::make_unique<TFileViewer>(r, h, v, fileName));
+    viewer = insert(std::make_unique<TFileViewer>(r, h, v, fileName, memoryBudget));
 }
 
 std::string TFileWindow::getTitle(int maxSize) const {

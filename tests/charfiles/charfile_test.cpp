@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dos/runtime_error.h"
+#include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
 namespace charfiles {
@@ -103,6 +104,50 @@ TEST_F(CharFileTest, ReadSkipsDeletedSlotsAndCarriesTheFullPath) {
     EXPECT_EQ(ann->CHARKEY, 3);
     EXPECT_EQ(ann->FILENAME, dir.file("HEROES.CHR"));
     EXPECT_EQ(file.characterCount(), 3);  // deleted slots count
+}
+
+TEST_F(CharFileTest, AFileBeyondWhatTheRosterHoldsSaysItIsCut) {
+    // Read in blocks: records on both sides of a block boundary arrive in order.
+    const int full = objects::TCollection::MAXCOLLECTIONSIZE;
+    const auto name = [](int i) {
+        std::string digits = std::to_string(i);
+        return "C" + std::string(5 - digits.size(), '0') + digits;
+    };
+    Bytes contents = header();
+    for (int i = 0; i < full; ++i) {
+        const Bytes r = record(name(i));
+        contents.insert(contents.end(), r.begin(), r.end());
+    }
+    for (const Bytes& extra : {record(name(0)), deletedCopy(record("gone"))}) {  // neither is a character more
+        contents.insert(contents.end(), extra.begin(), extra.end());
+        open(contents);
+        EXPECT_EQ(roster.getCount(), full);
+        EXPECT_FALSE(file.listIsCut());
+    }
+    const Bytes more = record(name(full));
+    contents.insert(contents.end(), more.begin(), more.end());
+    open(contents);
+    EXPECT_EQ(roster.getCount(), full);
+    EXPECT_TRUE(file.listIsCut());
+    EXPECT_EQ(roster.at(full - 1)->NAME, name(full - 1));
+    EXPECT_EQ(file.characterCount(), full + 3);
+}
+
+TEST_F(CharFileTest, AnAppendOnAFullDiskLeavesTheFileAsItWas) {
+    // 146 records and room for 8 bytes more: a new record would be cut after 8 bytes.
+    Bytes contents = header();
+    for (int i = 1; i < 146; ++i) {
+        const Bytes r = record("C" + std::to_string(i));
+        contents.insert(contents.end(), r.begin(), r.end());
+    }
+    open(contents);
+    dos::IoError error;
+    {
+        testing_support::FileSizeLimit limit(contents.size() + 8);
+        error = file.append(character("ZORK"));
+    }
+    EXPECT_EQ(error.code, dos::ioDiskWriteError);
+    EXPECT_EQ(onDisk(), contents);
 }
 
 TEST_F(CharFileTest, HeaderOnlyFileGivesAnEmptyRoster) {

@@ -128,10 +128,29 @@ TEST(TerminalDisplay, LayoutStaysTopLeftWhenTheTerminalResizes) {
     EXPECT_EQ(t.row(0), "╔══ Terminal demo ══╗");
     EXPECT_EQ(t.row(24).size(), 80u);
     EXPECT_EQ(t.row(25), "");
-    t.resize(60, 20);  // smaller than the layout: cut, never garbled
+    // Smaller than the layout: a notice instead of a clipped screen, until it fits again,
+    // with what was drawn meanwhile.
+    t.resize(60, 20);
+    ASSERT_TRUE(t.waitForText("The screen is 60x20; VORN needs 80x25.")) << t.dump();
+    EXPECT_EQ(t.dump().find("Hello"), std::string::npos) << t.dump();
     t.sendKeys({"y"});
+    t.resize(80, 25);
     ASSERT_TRUE(t.waitForText("Key: 1579")) << t.dump();
     EXPECT_EQ(t.row(1), "Hello from the terminal back end");
+    EXPECT_EQ(t.dump().find("The screen is"), std::string::npos) << t.dump();
+}
+
+TEST(TerminalDisplay, ATerminalThatCannotMoveItsCursorIsRefused) {
+    // The message goes to stderr, kept in a file since tmux scrolls a dead pane's text away.
+    const std::string run = "'" + std::string(VORN_BIN_DIR) + "/VORN2_0B' 2>err.txt; echo $? >rc.txt";
+    vorn_test::TmuxSession t({"/bin/sh", "-c", run}, withTerm("dumb"));
+    ASSERT_TRUE(t.waitForExit().has_value());
+    std::ifstream err(t.dir() / "err.txt"), rc(t.dir() / "rc.txt");
+    std::string message, code;
+    std::getline(err, message);
+    rc >> code;
+    EXPECT_EQ(message, "VORN2_0B: the terminal cannot move its cursor; check TERM");
+    EXPECT_EQ(code, "1");
 }
 
 TEST(TerminalDisplay, EscEndsTheProgramAndGivesTheScreenBack) {

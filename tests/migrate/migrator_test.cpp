@@ -3,6 +3,7 @@
 #include "migrate/migrator.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 
@@ -104,8 +105,10 @@ TEST(Migrator, TableOfConversions) {
           {"NEW.EXT", profile(3)}}},
         {"empty name", {{"OLD.CHR", emptyName}, {"OLD.EXT", profiles(8)}}, {"OLD"}, "", 0, "", false,
          {{"OLD.CHR", join({newHeader(), newRecord("", 8, -1), newRecord("Ann", 12, 0)})}, {"OLD.EXT", profile(3)}}},
-        {"empty old file", {{"OLD.CHR", {}}}, {"OLD"}, "y", 0, QUESTION, false,
-         {{"OLD.CHR", newHeader()}, {"OLD.EXT", {}}}},
+        {"empty old file: no first record, so no character file", {{"OLD.CHR", {}}, {"OLD.EXT", profiles(8)}},
+         {"OLD"}, "y", 1, "", true, {{"OLD.CHR", {}}, {"OLD.EXT", profiles(8)}}},
+        {"only the first record", {{"OLD.CHR", oldRecord("FIRST", 1, 0)}, {"OLD.EXT", profiles(8)}}, {"OLD"}, "", 0,
+         "", false, {{"OLD.CHR", newHeader()}, {"OLD.EXT", {}}}},
         {"missing .EXT answered y", {{"OLD.CHR", OLDCHR}}, {"OLD"}, "y", 0, QUESTION, false,
          {{"OLD.CHR", NOPROFILESCHR}, {"OLD.EXT", {}}}},
         {"missing .EXT answered Y, new name", {{"OLD.CHR", OLDCHR}}, {"OLD", "NEW"}, "Y", 0, QUESTION, false,
@@ -162,6 +165,32 @@ TEST(Migrator, LargeFileKeepsNameOrderAndProfilesThroughout) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(dir.read("OLD.CHR") == newChr);
     EXPECT_TRUE(dir.read("OLD.EXT") == newExt);
+}
+
+TEST(Migrator, PipesAreRefusedWithoutWaitingAndNothingIsWritten) {
+    // A pipe opened for reading would wait for a writer for ever.
+    for (const char* pipe : {"OLD.CHR", "OLD.EXT"}) {
+        ScratchDir dir;
+        writeFiles(dir.path(), STANDARD);
+        std::filesystem::remove(dir.file(pipe));
+        ASSERT_EQ(::mkfifo(dir.file(pipe).c_str(), 0600), 0);
+        const Outcome run = runIn(dir, {"OLD"}, "y");
+        EXPECT_EQ(run.exitCode, 1) << pipe;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << pipe;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("VORNCHR.TMP"))) << pipe;
+    }
+}
+
+TEST(Migrator, AFileTooLargeToConvertIsRefusedBeforeAnythingIsWritten) {
+    // A sparse file: one record more than a conversion takes on, costing no disk.
+    ScratchDir dir;
+    writeFiles(dir.path(), STANDARD);
+    std::filesystem::resize_file(dir.file("OLD.CHR"), (MAXOLDRECORDS + 1) * 26);
+    const Outcome run = runIn(dir, {"OLD"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("too large to convert"), std::string::npos) << run.err;
+    EXPECT_EQ(std::filesystem::file_size(dir.file("OLD.CHR")), static_cast<std::uintmax_t>((MAXOLDRECORDS + 1) * 26));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
 }
 
 TEST(Migrator, ALinkToTheOldFileIsRefused) {

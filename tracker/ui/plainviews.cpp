@@ -29,6 +29,9 @@ void TPLAINVIEW::drawTextLine(std::string_view text) {
 
 TINWININTERIOR::TINWININTERIOR(const tv::TRect& bounds, const TTRACKERSTATE& state)
     : TPLAINVIEW(bounds, CMCOMLINE, state) {
+    // Selectable, so that it is the focused view of its window and the view layer shows
+    // its cursor whenever the window has the focus.
+    options |= tv::ofSelectable;
     showCursor();
 }
 

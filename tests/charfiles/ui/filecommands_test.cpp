@@ -89,6 +89,22 @@ TEST(OpenCharacterFile, AnObsoleteFileIsReportedInACentredBox) {
     EXPECT_FALSE(h.state.CHARFILEOPEN);
 }
 
+TEST(OpenCharacterFile, AFileWithMoreCharactersThanTheListHoldsSaysSoOnce) {
+    std::vector<std::pair<std::string, std::uint8_t>> characters;
+    for (int i = 0; i <= objects::TCollection::MAXCOLLECTIONSIZE; ++i) characters.push_back({"C" + std::to_string(i), 10});
+    Harness h;
+    h.dir.write("MANY.CHR", characterFile(characters));
+    EXPECT_FALSE(h.run([&] { charfiles::OPENCHARFILE(h.app, h.roster, h.dir.file("MANY.CHR")); }));
+    std::string screen;
+    for (int y = 0; y < 25; ++y) screen += h.row(y);
+    EXPECT_NE(screen.find("Only the first 16380 characters of"), std::string::npos) << screen;
+    EXPECT_EQ(h.state.FILEROSTER.getCount(), objects::TCollection::MAXCOLLECTIONSIZE);
+    // Choosing it again while it is current says nothing more.
+    OpenOutcome outcome{};
+    ASSERT_TRUE(h.run([&] { outcome = charfiles::OPENCHARFILE(h.app, h.roster, h.dir.file("MANY.CHR")); }));
+    EXPECT_EQ(outcome, OpenOutcome::alreadyCurrent);
+}
+
 TEST(OpenCharacterFile, AFileThatCannotBeMadeIsReportedAndTheProgramGoesOn) {
     Harness h;
     const std::string path = h.dir.file("no/such/dir/NEW.CHR");

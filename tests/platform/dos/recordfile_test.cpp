@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <sys/stat.h>
+
+#include <array>
+#include <vector>
 
 #include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
@@ -132,6 +134,36 @@ TEST(RecordFile, WriteFailureIsReportedAsWriteError) {
     EXPECT_FALSE(first);
     EXPECT_EQ(second.code, dos::ioDiskWriteError);
     EXPECT_EQ(f.position(), 1);
+}
+
+TEST(RecordFile, FailedAppendLeavesTheFileAsItWas) {
+    // The limit lets half of the new record through before the write fails.
+    ScratchDir dir;
+    dir.write("FULL", {1, 1, 1, 1, 2, 2, 2, 2});
+    RecordFile f(4);
+    ASSERT_FALSE(f.open(dir.file("FULL")));
+    ASSERT_FALSE(f.seek(2));
+    dos::IoError appended, block;
+    {
+        testing_support::FileSizeLimit limit(10);
+        appended = f.write(Rec{3, 3, 3, 3});
+        block = f.writeBlock(std::vector<std::uint8_t>(8, 4));
+    }
+    EXPECT_EQ(appended.code, dos::ioDiskWriteError);
+    EXPECT_EQ(block.code, dos::ioDiskWriteError);
+    EXPECT_EQ(f.recordCount().value, 2);
+    EXPECT_EQ(dir.read("FULL"), (std::vector<unsigned char>{1, 1, 1, 1, 2, 2, 2, 2}));
+}
+
+TEST(RecordFile, SpecialFilesAreRefusedWithoutWaiting) {
+    // A pipe opened for reading would wait for a writer; it is refused at once.
+    ScratchDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("PIPE").c_str(), 0600), 0);
+    RecordFile f(4);
+    EXPECT_EQ(f.open(dir.file("PIPE"), RecordFile::Access::readOnly).code, dos::ioAccessDenied);
+    EXPECT_EQ(f.open(dir.file("PIPE")).code, dos::ioAccessDenied);
+    EXPECT_EQ(f.open("/dev/null", RecordFile::Access::readOnly).code, dos::ioAccessDenied);
+    EXPECT_FALSE(f.isOpen());
 }
 
 TEST(RecordFile, ReadOnlyOpenRefusesWrites) {

@@ -195,4 +195,14 @@ TEST(FileStream, WritesInPlaceWithoutShorteningAndReadsBack) {
     objects::TFileStream missing(r, path, objects::TFileStream::Mode::readOnly);
     EXPECT_FALSE(missing.isOpen());
     EXPECT_NE(missing.openError(), 0);
+
+    // A pipe would wait for a writer: it is refused at once, in every mode.
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    for (auto mode : {objects::TFileStream::Mode::readOnly, objects::TFileStream::Mode::readWrite,
+                      objects::TFileStream::Mode::create}) {
+        objects::TFileStream pipe(r, path, mode);
+        EXPECT_FALSE(pipe.isOpen());
+        EXPECT_EQ(pipe.openError(), EINVAL);
+    }
+    std::remove(path.c_str());
 }

@@ -270,10 +270,26 @@ TEST(EditBuffer, PoolCountsTheAttachedBuffers) {
     pool.attach(a);
     pool.attach(b);
     pool.attach(a);
-    EXPECT_EQ(pool.used(), 10u + 5u);
+    // Each line costs its bytes and the line itself.
+    constexpr std::size_t line = sizeof(std::string);
+    EXPECT_EQ(pool.used(), 8u + 2 * line + 4u + 2 * line);
     b.insertText("xyz");
-    EXPECT_EQ(pool.used(), 18u);
+    EXPECT_EQ(pool.used(), 8u + 2 * line + 7u + 2 * line);
     pool.detach(a);
-    EXPECT_EQ(pool.used(), 8u);
+    EXPECT_EQ(pool.used(), 7u + 2 * line);
     EXPECT_EQ(pool.budget(), 65536u);
+    EXPECT_EQ(pool.available(), 65536u - pool.used());
+}
+
+TEST(EditBuffer, LoadRefusesWhatDoesNotFitTheMemoryGiven) {
+    // Empty lines cost nearly nothing on disk and a line each in memory.
+    testing_support::ScratchDir dir;
+    dir.write("LINES.TXT", std::vector<unsigned char>(1000, '\n'));
+    const std::size_t needed = EditBuffer::memoryFor(1000, 1001);
+    EditBuffer b = bufferWith("kept");
+    EXPECT_EQ(b.load(dir.file("LINES.TXT"), needed - 1).status, EditFileStatus::outOfMemory);
+    EXPECT_EQ(b.text(), "kept");
+    ASSERT_TRUE(b.load(dir.file("LINES.TXT"), needed).ok());
+    EXPECT_EQ(b.lineCount(), 1001u);
+    EXPECT_LE(b.memoryUsed(), needed);
 }

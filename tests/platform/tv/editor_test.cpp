@@ -304,6 +304,17 @@ TEST(Editor, FailuresAreReportedAndKeepTheText) {
     EXPECT_EQ(h.open(dir.file("DIR.TXT")), nullptr);
     EXPECT_EQ(h.asked, (std::vector<Asked>{{edReadError, dir.file("DIR.TXT")}}));
 
+    // A file beyond what the pool has left is refused as "Not enough memory" and opens
+    // no window.
+    h.asked.clear();
+    writeFile(dir.file("BIG.TXT"), std::string(5000, '\n'));
+    EditorPool pool(4096);
+    h.services.pool = &pool;
+    EXPECT_EQ(h.open(dir.file("BIG.TXT")), nullptr);
+    EXPECT_EQ(h.asked, (std::vector<Asked>{{edOutOfMemory, dir.file("BIG.TXT")}}));
+    EXPECT_EQ(pool.used(), 0u);
+    h.services.pool = nullptr;
+
     // A save that cannot create its file keeps the window open and the text modified.
     h.asked.clear();
     const std::string nowhere = dir.file("missing/NOTE.TXT");

@@ -1,6 +1,9 @@
 #include "platform/tv/helpfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <fstream>
@@ -187,6 +190,41 @@ TEST(HelpFile, WellSealedButInconsistentFilesAreRefused) {
         EXPECT_FALSE(r.file.has_value());
         EXPECT_NE(r.error.find(f.why), std::string::npos) << r.error;
     }
+}
+
+TEST(HelpFile, TopicsSharingOneRegionAreRefused) {
+    // Topic c (3..50) is its context, a title of c - 3 bytes and 65535 lines. Read as a
+    // line, each later topic's header is one line of c bytes, so every topic runs on
+    // into the same region of empty lines: a small file that would decode to 48 topics
+    // of 65535 lines each.
+    constexpr std::size_t first = 3, last = 50;
+    std::vector<std::uint8_t> bytes(tv::helpformat::headerSize + (last - first + 1) * tv::helpformat::indexEntrySize);
+    std::copy_n(tv::helpformat::magic, 4, bytes.begin());
+    bytes[4] = 1;
+    bytes[6] = static_cast<std::uint8_t>(last - first + 1);
+    for (std::size_t c = first; c <= last; ++c) {
+        const std::size_t entry = tv::helpformat::headerSize + (c - first) * tv::helpformat::indexEntrySize;
+        bytes[entry] = static_cast<std::uint8_t>(c);
+        const auto offset = static_cast<std::uint32_t>(bytes.size());
+        for (int i = 0; i < 4; ++i) bytes[entry + 2 + i] = static_cast<std::uint8_t>(offset >> (8 * i));
+        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(c), 0, static_cast<std::uint8_t>(c - 3)});
+        bytes.insert(bytes.end(), c - 3, 'T');
+        bytes.insert(bytes.end(), {0xFF, 0xFF});
+    }
+    bytes.insert(bytes.end(), 2 * 65536, 0);  // empty lines, then no links
+    const auto size = static_cast<std::uint32_t>(bytes.size());
+    for (int i = 0; i < 4; ++i) bytes[tv::helpformat::sizeOffset + i] = static_cast<std::uint8_t>(size >> (8 * i));
+    reseal(bytes);
+    const tv::HelpFileResult r = HelpFile::parse(bytes);
+    EXPECT_FALSE(r.file.has_value());
+    EXPECT_NE(r.error.find("far more room than the file"), std::string::npos) << r.error;
+}
+
+TEST(HelpFile, OpenRefusesWhatIsNoRegularFileWithoutWaiting) {
+    testing_support::ScratchDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("VORN2HLP.HLP").c_str(), 0600), 0);
+    EXPECT_FALSE(HelpFile::open(dir.file("VORN2HLP.HLP")).file.has_value());
+    EXPECT_FALSE(HelpFile::open(dir.path()).file.has_value());
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/tv/textview.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/scratch_dir.h"
 #include "tv_fixture.h"
@@ -69,12 +70,48 @@ TEST(TextView, ClosesOnCmClose) {
     EXPECT_EQ(f.app.program.deskTop->indexOf(f.window), -1);
 }
 
+TEST(TextView, LineEndsMakeTheLinesTheyShould) {
+    const struct { std::string_view bytes; std::vector<std::string> lines; } cases[] = {
+        {"", {}},
+        {"\n", {""}},
+        {"a\n\n", {"a", ""}},
+        {"a\r\nb", {"a", "b"}},
+        {"\tx\n", {"        x"}},
+    };
+    for (const auto& c : cases) {
+        testing_support::ScratchDir dir;
+        tvtest::App app;
+        dir.write("T.TXT", bytesOf(c.bytes));
+        auto* w = app.program.insertWindow(std::make_unique<TFileWindow>(TRect(0, 0, 30, 8), dir.file("T.TXT")));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->viewer->limit.y, static_cast<int>(c.lines.size())) << c.bytes;
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(app.row(2 + static_cast<int>(i)).substr(1, c.lines[i].size()), c.lines[i]) << c.bytes;
+    }
+}
+
+TEST(TextView, AFileBeyondTheBudgetIsNotRead) {
+    // Empty lines take a byte on disk and a line start each in memory.
+    testing_support::ScratchDir dir;
+    dir.write("LINES.TXT", std::vector<unsigned char>(1000, '\n'));
+    const std::size_t needed = TFileViewer::memoryFor(1000, 1001);
+    TFileWindow refused(TRect(0, 0, 30, 8), dir.file("LINES.TXT"), wnNoNumber, needed - 1);
+    EXPECT_EQ(refused.viewer->outcome(), TFileViewer::ReadOutcome::tooLarge);
+    EXPECT_FALSE(refused.viewer->valid(cmValid));
+    TFileWindow read(TRect(0, 0, 30, 8), dir.file("LINES.TXT"), wnNoNumber, needed);
+    EXPECT_EQ(read.viewer->outcome(), TFileViewer::ReadOutcome::read);
+    EXPECT_EQ(read.viewer->limit.y, 1000);
+}
+
 TEST(TextView, MissingOrUnreadableFileOpensNoWindow) {
     testing_support::ScratchDir dir;
     tvtest::App app;
     EXPECT_EQ(app.program.insertWindow(std::make_unique<TFileWindow>(TRect(0, 0, 30, 8), dir.file("none.txt"))),
               nullptr);
     EXPECT_EQ(app.program.insertWindow(std::make_unique<TFileWindow>(TRect(0, 0, 30, 8), dir.path())), nullptr);
+    ASSERT_EQ(::mkfifo(dir.file("PIPE.TXT").c_str(), 0600), 0);  // refused, not waited on
+    EXPECT_EQ(app.program.insertWindow(std::make_unique<TFileWindow>(TRect(0, 0, 30, 8), dir.file("PIPE.TXT"))),
+              nullptr);
 }
 
 }  // namespace

@@ -196,6 +196,14 @@ TEST(TrackerInput, ShowsWhatIsTypedUpToEightCharacters) {
     auto* inputWindow = dynamic_cast<tv::TGroup*>(t.app->deskTop->subViews()[6]);
     ASSERT_NE(inputWindow, nullptr);
     EXPECT_EQ(inputWindow->subViews()[0]->cursor, (tv::TPoint{17, 0}));
+    // Shown on the screen whenever the input window has the focus: a click gives it that.
+    t.display.pushClick({40, 2});  // the segment window
+    t.settle();
+    EXPECT_FALSE(t.display.cursorVisible() && t.display.cursor() == (tv::TPoint{18, 2}));
+    t.display.pushClick({3, 2});
+    t.settle();
+    EXPECT_TRUE(t.display.cursorVisible());
+    EXPECT_EQ(t.display.cursor(), (tv::TPoint{18, 2}));
     t.keys({tv::kbEnter});  // a terminator still completes the full entry
     EXPECT_EQ(at(t, plainRow, 2, 16), "Input:          ");
     EXPECT_EQ(t.app->STATE.REPOLD, "+-S12123");
