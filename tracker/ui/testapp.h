@@ -17,6 +17,7 @@
 #include "charfiles/stepsounds.h"
 #include "charfiles/ui/commandsets.h"
 #include "dice/random.h"
+#include "dice/ui/displaykeyreader.h"
 #include "platform/dos/clock.h"
 #include "platform/objects/registry.h"
 #include "platform/speaker/speaker.h"
@@ -125,7 +126,7 @@ private:
     charfiles::TSPEAKERSTEPSOUNDS stepSounds_;
     TNOLINK link_;
     TSEQUENCER sequencer_;
-    TDISPLAYKEYREADER keyReader_;
+    dice::TDISPLAYKEYREADER keyReader_;
     TENTRYRUNNER entryRunner_;
     TINPUTLINE inputLine_;
     TLISTCONTEXT listContext_;
