@@ -8,7 +8,6 @@
 
 #include "charfiles/groupedit.h"
 #include "charfiles/groupfile.h"
-#include "charfiles/rostercommands.h"
 #include "platform/objects/registry.h"
 #include "tracker/commands.h"
 #include "tracker/ports.h"
@@ -24,7 +23,7 @@ public:
     // All four are the application's and outlive this object; the registry knows
     // TCHARACTER and TCHARLIST.
     TGROUPCOMMANDS(tracker::TTRACKERSTATE& state, const objects::TStreamRegistry& registry,
-                   tracker::TBroadcaster& desktop, TCOMMANDSETS& commands)
+                   tracker::TBroadcaster& desktop, tracker::TCOMMANDSETS& commands)
         : state_(state), registry_(registry), desktop_(desktop), commands_(commands) {}
 
     const tracker::TCOMBATLIST& combatRoster() const { return state_.COMBATROSTER; }
@@ -46,7 +45,7 @@ private:
     tracker::TTRACKERSTATE& state_;
     const objects::TStreamRegistry& registry_;
     tracker::TBroadcaster& desktop_;
-    TCOMMANDSETS& commands_;
+    tracker::TCOMMANDSETS& commands_;
 };
 
 }  // namespace charfiles
