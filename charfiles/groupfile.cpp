@@ -37,7 +37,8 @@ GroupRead parseGroup(const objects::TStreamRegistry& registry, Bytes bytes) {
     if (bytes.size() < EMPTYGROUPBYTES || wordAt(bytes, 0) != TCHARLIST::STREAMTYPE)
         return unreadable("It is not a group file.");
     const auto count = static_cast<std::int16_t>(wordAt(bytes, 2));
-    if (count < 0 || EMPTYGROUPBYTES + static_cast<std::size_t>(count) * MINGROUPENTRYBYTES > bytes.size())
+    if (count < 0) return unreadable("It is damaged: its count of characters is negative.");
+    if (EMPTYGROUPBYTES + static_cast<std::size_t>(count) * MINGROUPENTRYBYTES > bytes.size())
         return unreadable("It is damaged: it is too short for the " + std::to_string(count) +
                           " characters it says it holds.");
     objects::TMemoryStream stream(registry, std::move(bytes));
