@@ -6,6 +6,7 @@
 #include "charfiles/alarms.h"
 #include "charfiles/ui/alarmsdialog.h"
 #include "charfiles/ui/colorsdialog.h"
+#include "charfiles/ui/groupcommands.h"
 #include "charfiles/ui/prefsdialog.h"
 #include "charfiles/ui/soundsdialog.h"
 #include "platform/dos/memory.h"
@@ -167,11 +168,14 @@ bool TTESTAPP::dispatch(Command command) {
     case CMDOSSHELL: case CMSTATUS:
         return characters_.dispatch(command);
     case CMNOTEPAD: case CMCALCULATOR: case CMCHDIR: return tools_.dispatch(command);
-    // The commands below are carried out by the character, file, group, settings,
-    // editor and link code; until each is there it is taken here and does nothing.
-    case CMEXTENDED: case CMEDITEXT: case CMSAVEGROUP: case CMEDITGROUP:
+    case CMSAVEGROUP: charfiles::SAVEGROUP(*this, histories_, groups_); return true;
+    case CMLOADGROUP: charfiles::LOADGROUP(*this, histories_, groups_); return true;
+    case CMEDITGROUP: charfiles::EDITGROUP(*this, histories_, groups_); return true;
+    // The commands below are carried out by the character, file, settings, editor and
+    // link code; until each is there it is taken here and does nothing.
+    case CMEXTENDED: case CMEDITEXT:
     case CMCONNECT: case CMDISCONNECT: case CMSENDDICE: case CMGENCHAT: case CMPRIVCHAT:
-    case CMLOADGROUP: case CMRECEIVEDICE: case CMPLAYERLEFT: case CMPLAYERJOINED:
+    case CMRECEIVEDICE: case CMPLAYERLEFT: case CMPLAYERJOINED:
     case CMREMDISCONNECT:
         return true;
     default:
