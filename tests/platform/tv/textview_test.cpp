@@ -106,7 +106,7 @@ TEST(TextView, AFileBeyondTheBudgetIsNotRead) {
 TEST(TextView, TheTitleShowsTheNameAsUtf8) {
     const TFileWindow window(TRect(0, 0, 30, 8), "/tmp/H\xC3\x89ROS.TXT");
     EXPECT_EQ(window.getTitle(80), "/tmp/H\x90ROS.TXT");
-    EXPECT_EQ(window.getTitle(10), "...\x90ROS.TXT");  // cut by characters, not bytes
+    EXPECT_EQ(window.getTitle(11), "...\x90ROS.TXT");  // cut by characters, not bytes
 }
 
 TEST(TextView, MissingOrUnreadableFileOpensNoWindow) {
