@@ -124,13 +124,14 @@ void TROSTERCOMMANDS::CLOSEFILE() {
     syncFileState();
 }
 
-std::string TROSTERCOMMANDS::STATUSTEXT(std::size_t lineWidth) const {
+std::string TROSTERCOMMANDS::STATUSTEXT(std::size_t lineWidth,
+                                        const std::function<std::string(const std::string&)>& shownName) const {
     constexpr std::string_view fileLineStart = " Current File: ";
     const bool open = file_.isOpen();
     const std::size_t pathRoom =
         lineWidth > fileLineStart.size() ? lineWidth - fileLineStart.size() : 0;  // npos stays unbounded
     return std::string("System Status\r") + std::string(fileLineStart) +
-           (open ? pathTail(file_.path(), pathRoom) : std::string("None")) +
+           (open ? pathTail(shownName ? shownName(file_.path()) : file_.path(), pathRoom) : std::string("None")) +
            "\r Characters in File: " + (open ? std::to_string(file_.characterCount()) : std::string("n/a")) +
            "\r Characters in Memory: " + std::to_string(state_.COMBATROSTER.getCount()) +
            "\r Remote Link = " + (state_.COMMENABLED ? "True" : "False");

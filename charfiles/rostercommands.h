@@ -86,8 +86,10 @@ public:
 
     // The status box's lines, separated by carriage returns. A Current File line longer
     // than lineWidth characters shows only the end of the path, after "...", so that the
-    // line is lineWidth long.
-    std::string STATUSTEXT(std::size_t lineWidth = std::string::npos) const;
+    // line is lineWidth long. shownName gives a path as it is shown, one character per
+    // column (the view layer shows names' bytes as UTF-8); without it, as it is.
+    std::string STATUSTEXT(std::size_t lineWidth = std::string::npos,
+                           const std::function<std::string(const std::string&)>& shownName = {}) const;
 
     // One character entered in the New dialog: into combat, and appended to the current
     // file unless the file roster has its name. False for an empty name (the entry ends).

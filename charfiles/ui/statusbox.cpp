@@ -1,5 +1,6 @@
 #include "charfiles/ui/statusbox.h"
 
+#include "platform/tv/cp437.h"
 #include "platform/tv/msgbox.h"
 
 namespace charfiles {
@@ -16,7 +17,8 @@ constexpr std::size_t TEXTMARGINS = 5;
 
 void STATUS(tv::TProgram& app, const TROSTERCOMMANDS& roster) {
     const auto textWidth = static_cast<std::size_t>(STATUSBOUNDS.b.x - STATUSBOUNDS.a.x) - TEXTMARGINS;
-    tv::messageBoxRect(app, STATUSBOUNDS, roster.STATUSTEXT(textWidth),
+    const auto shown = [](const std::string& path) { return tv::cp437::nameGlyphs(path); };
+    tv::messageBoxRect(app, STATUSBOUNDS, roster.STATUSTEXT(textWidth, shown),
                        tv::mfInformation | tv::mfOKButton);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/dos/names.h"
 #include "platform/dos/paths.h"
 #include "platform/tv/button.h"
+#include "platform/tv/cp437.h"
 #include "platform/tv/history.h"
 #include "platform/tv/inputline.h"
 #include "platform/tv/label.h"
@@ -41,12 +42,12 @@ std::vector<TDirEntry> dirTree(const std::string& dir, const std::vector<std::st
         path += "/" + names[level];
         const bool last = level + 1 == names.size();
         tree.push_back({std::string(level * indentStep, ' ') + (last && subdirs.empty() ? lastEntry : branchDown) +
-                            names[level],
+                            cp437::nameGlyphs(names[level]),
                         path});
     }
     const std::string indent(names.size() * indentStep, ' ');
     for (std::size_t i = 0; i < subdirs.size(); ++i)
-        tree.push_back({indent + (i + 1 == subdirs.size() ? lastEntry : middleEntry) + subdirs[i],
+        tree.push_back({indent + (i + 1 == subdirs.size() ? lastEntry : middleEntry) + cp437::nameGlyphs(subdirs[i]),
                         dos::joinPath(path.empty() ? "/" : path, subdirs[i])});
     return tree;
 }
@@ -85,7 +86,7 @@ void TDirListBox::newDirectory(const std::string& dir) {
 TChDirDialog::TChDirDialog(std::uint16_t historyId, THistoryLists& histories)
     : TDialog(TRect(16, 2, 64, 20), "Change Directory"), startDir_(dos::currentDirectory()) {
     options |= ofCentered;
-    dirInput = insert(std::make_unique<TInputLine>(TRect(3, 3, 30, 4), pathLimit));
+    dirInput = insert(std::make_unique<TInputLine>(TRect(3, 3, 30, 4), pathLimit, TInputLine::TextForm::fileName));
     insert(std::make_unique<TLabel>(TRect(2, 2, 17, 3), "Directory ~n~ame", dirInput));
     insert(std::make_unique<THistory>(TRect(30, 3, 33, 4), dirInput, histories, historyId));
     TScrollBar* bar = insert(std::make_unique<TScrollBar>(TRect(32, 6, 33, 16)));

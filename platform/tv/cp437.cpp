@@ -111,4 +111,29 @@ std::string toUtf8(std::string_view text) {
     return out;
 }
 
+std::size_t nameCharLength(std::string_view name, std::size_t pos) {
+    if (pos >= name.size()) return 0;
+    const auto len = static_cast<std::size_t>(utf8Length(static_cast<std::uint8_t>(name[pos])));
+    return len > 1 && pos + len <= name.size() && decodeUtf8(name.substr(pos, len)) ? len : 1;
+}
+
+std::uint8_t nameGlyph(std::string_view name, std::size_t pos) {
+    const std::size_t len = nameCharLength(name, pos);
+    if (len <= 1) return len == 1 ? static_cast<std::uint8_t>(name[pos]) : ' ';
+    return fromUnicode(*decodeUtf8(name.substr(pos, len))).value_or('?');
+}
+
+std::string nameGlyphs(std::string_view name) {
+    std::string shown;
+    for (std::size_t pos = 0; pos < name.size(); pos += nameCharLength(name, pos))
+        shown += static_cast<char>(nameGlyph(name, pos));
+    return shown;
+}
+
+std::string nameChar(std::uint8_t typed) {
+    std::string out;
+    appendUtf8(out, typed < 0x80 ? char32_t{typed} : toUnicode(typed));
+    return out;
+}
+
 }  // namespace tv::cp437

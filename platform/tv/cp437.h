@@ -30,4 +30,18 @@ std::optional<char32_t> decodeUtf8(std::string_view seq);
 // A CP437 text as UTF-8 (what the terminal shows for it).
 std::string toUtf8(std::string_view text);
 
+// File and directory names are the file system's bytes (UTF-8), not CP437 text. A name
+// is shown one cell per character: each valid UTF-8 sequence as the CP437 glyph of its
+// character ('?' where the character set has none), each byte outside one as the glyph
+// of that byte.
+//
+// The bytes the character at pos of name takes: a whole valid UTF-8 sequence, else 1.
+std::size_t nameCharLength(std::string_view name, std::size_t pos);
+// The glyph (a CP437 byte) of the character at pos of name.
+std::uint8_t nameGlyph(std::string_view name, std::size_t pos);
+// The whole name as shown: one CP437 byte per character.
+std::string nameGlyphs(std::string_view name);
+// A typed CP437 character as it goes into a name: its UTF-8 form.
+std::string nameChar(std::uint8_t typed);
+
 }  // namespace tv::cp437

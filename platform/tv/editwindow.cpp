@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/dos/paths.h"
+#include "platform/tv/cp437.h"
 #include "platform/tv/msgbox.h"
 #include "platform/tv/program.h"
 #include "platform/tv/scrollbar.h"
@@ -123,7 +124,7 @@ TEditWindow::TEditWindow(const TRect& bounds, const std::string& fileName, std::
 }
 
 std::string TEditWindow::getTitle(int maxSize) const {
-    const std::string& name = editor ? editor->fileName() : std::string();
+    const std::string name = cp437::nameGlyphs(editor ? editor->fileName() : std::string());
     if (name.empty()) return untitledTitle;
     if (static_cast<int>(name.size()) <= maxSize) return name;
     const int keep = maxSize - static_cast<int>(cutMark.size());

@@ -39,7 +39,7 @@ std::string trimmed(std::string_view s) {
 class TFileInputLine : public TInputLine {
 public:
     TFileInputLine(const TRect& bounds, const std::string& wildCard)
-        : TInputLine(bounds, maxNameLength), wildCard_(wildCard) {
+        : TInputLine(bounds, maxNameLength, TextForm::fileName), wildCard_(wildCard) {
         eventMask |= evBroadcast;
     }
     void handleEvent(TEvent& event) override {

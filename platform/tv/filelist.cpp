@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/dos/names.h"
+#include "platform/tv/cp437.h"
 #include "platform/tv/group.h"
 
 namespace tv {
@@ -35,7 +36,7 @@ TFileList::TFileList(const TRect& bounds, TScrollBar* scrollBar)
 std::string TFileList::getText(int item, int maxLen) const {
     if (item < 0 || item >= static_cast<int>(entries_.size())) return {};
     const TFileEntry& e = entries_[static_cast<std::size_t>(item)];
-    std::string text = listedName(e);
+    std::string text = cp437::nameGlyphs(listedName(e));
     if (maxLen >= 0 && text.size() > static_cast<std::size_t>(maxLen)) text.resize(static_cast<std::size_t>(maxLen));
     return text;
 }
@@ -83,11 +84,11 @@ void TFileInfoPane::draw() {
     const std::uint8_t color = lowAttr(getColor(1));
     TDrawBuffer b;
     b.moveChar(0, ' ', color, size.x);
-    b.moveStr(1, directory + wildCard, color);
+    b.moveStr(1, cp437::nameGlyphs(directory + wildCard), color);
     writeLine(0, 0, size.x, 1, b);
     b.moveChar(0, ' ', color, size.x);
     if (hasFocused) {
-        b.moveStr(1, listedName(focused), color);
+        b.moveStr(1, cp437::nameGlyphs(listedName(focused)), color);
         char info[64] = "Directory";
         if (!focused.isDirectory) {
             std::tm tm{};

@@ -1,6 +1,9 @@
 #include "platform/tv/inputline.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include "platform/tv/cp437.h"
 
 namespace tv {
 
@@ -15,16 +18,49 @@ constexpr std::uint8_t firstTypedChar = 0x20;
 
 }  // namespace
 
-TInputLine::TInputLine(const TRect& bounds, int aMaxLen) : TView(bounds), maxLen(std::max(0, aMaxLen)) {
+TInputLine::TInputLine(const TRect& bounds, int aMaxLen, TextForm form)
+    : TView(bounds), maxLen(std::max(0, aMaxLen)), textForm(form) {
     state |= sfCursorVis;
     options |= ofSelectable | ofFirstClick;
+}
+
+int TInputLine::nextPos(int pos) const {
+    if (pos >= textLength()) return textLength();
+    if (textForm == TextForm::cp437) return pos + 1;
+    return pos + static_cast<int>(cp437::nameCharLength(data, static_cast<std::size_t>(pos)));
+}
+
+int TInputLine::prevPos(int pos) const {
+    if (pos <= 0) return 0;
+    if (textForm == TextForm::cp437) return pos - 1;
+    int before = 0;
+    for (int p = 0; p < pos; p = nextPos(p)) before = p;
+    return before;
+}
+
+int TInputLine::columns(int from, int to) const {
+    int n = 0;
+    for (int p = from; p < to; p = nextPos(p)) ++n;
+    return n;
+}
+
+int TInputLine::posAtColumn(int from, int column) const {
+    int p = from;
+    for (int n = 0; n < column && p < textLength(); ++n) p = nextPos(p);
+    return p;
+}
+
+std::string TInputLine::glyphs(int from, int count) const {
+    const int to = posAtColumn(from, count);
+    const auto piece = std::string_view(data).substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+    return textForm == TextForm::cp437 ? std::string(piece) : cp437::nameGlyphs(piece);
 }
 
 const TPalette& TInputLine::getPalette() const { return cpInputLine; }
 
 bool TInputLine::canScroll(int delta) const {
     if (delta < 0) return firstPos > 0;
-    if (delta > 0) return textLength() - firstPos + 2 > size.x;
+    if (delta > 0) return columns(firstPos, textLength()) + 2 > size.x;
     return false;
 }
 
@@ -32,19 +68,18 @@ void TInputLine::draw() {
     const std::uint8_t color = lowAttr((state & sfFocused) ? getColor(2) : getColor(1));
     TDrawBuffer b;
     b.moveChar(0, ' ', color, size.x);
-    const std::size_t shown = static_cast<std::size_t>(std::max(0, size.x - 2));
-    std::string text = data.substr(std::min(data.size(), static_cast<std::size_t>(firstPos)), shown);
+    std::string text = glyphs(std::min(firstPos, textLength()), std::max(0, size.x - 2));
     if (maskChar != 0) std::fill(text.begin(), text.end(), static_cast<char>(maskChar));
     b.moveStr(1, text, color);
     if (canScroll(1)) b.moveChar(size.x - 1, rightArrow, lowAttr(getColor(4)), 1);
     if (state & sfSelected) {
         if (canScroll(-1)) b.moveChar(0, leftArrow, lowAttr(getColor(4)), 1);
-        const int l = std::max(0, selStart - firstPos);
-        const int r = std::min(size.x - 2, selEnd - firstPos);
+        const int l = selStart > firstPos ? columns(firstPos, selStart) : 0;
+        const int r = std::min(size.x - 2, selEnd > firstPos ? columns(firstPos, selEnd) : 0);
         if (l < r) b.moveChar(l + 1, 0, lowAttr(getColor(3)), r - l);
     }
     writeLine(0, 0, size.x, 1, b);
-    setCursor(curPos - firstPos + 1, 0);
+    setCursor(columns(firstPos, curPos) + 1, 0);
 }
 
 int TInputLine::mouseDelta(const TEvent& event) const {
@@ -56,8 +91,7 @@ int TInputLine::mouseDelta(const TEvent& event) const {
 
 int TInputLine::mousePos(const TEvent& event) const {
     const TPoint mouse = makeLocal(event.mouse.where);
-    const int pos = std::max(mouse.x, 1) + firstPos - 1;
-    return std::clamp(pos, 0, textLength());
+    return posAtColumn(firstPos, std::max(mouse.x, 1) - 1);
 }
 
 void TInputLine::deleteSelect() {
@@ -69,27 +103,27 @@ void TInputLine::deleteSelect() {
 
 void TInputLine::insertChar(std::uint8_t c) {
     deleteSelect();
-    if ((state & sfCursorIns) && curPos < textLength())
-        data.erase(static_cast<std::size_t>(curPos), 1);  // overwrite
-    if (textLength() >= maxLen) return;
-    data.insert(data.begin() + curPos, static_cast<char>(c));
-    ++curPos;
+    if ((state & sfCursorIns) && curPos < textLength())  // overwrite
+        data.erase(static_cast<std::size_t>(curPos), static_cast<std::size_t>(nextPos(curPos) - curPos));
+    const std::string typed = textForm == TextForm::cp437 ? std::string(1, static_cast<char>(c)) : cp437::nameChar(c);
+    if (textLength() + static_cast<int>(typed.size()) > maxLen) return;
+    data.insert(static_cast<std::size_t>(curPos), typed);
+    curPos += static_cast<int>(typed.size());
 }
 
 void TInputLine::scrollToCursor() {
-    firstPos = std::min(firstPos, curPos);
-    firstPos = std::max(firstPos, curPos - size.x + 2);
-    firstPos = std::max(firstPos, 0);
+    firstPos = std::max(std::min(firstPos, curPos), 0);
+    while (columns(firstPos, curPos) > size.x - 2 && firstPos < curPos) firstPos = nextPos(firstPos);
 }
 
 // Carries out an editing key; false for a key the line does not take.
 bool TInputLine::editKey(const TEvent& event) {
     switch (event.keyDown.keyCode) {
     case kbLeft:
-        if (curPos > 0) --curPos;
+        curPos = prevPos(curPos);
         break;
     case kbRight:
-        if (curPos < textLength()) ++curPos;
+        curPos = nextPos(curPos);
         break;
     case kbHome:
         curPos = 0;
@@ -99,7 +133,7 @@ bool TInputLine::editKey(const TEvent& event) {
         break;
     case kbBack:
         if (selStart >= selEnd && curPos > 0) {
-            selStart = curPos - 1;
+            selStart = prevPos(curPos);
             selEnd = curPos;
         }
         deleteSelect();
@@ -107,7 +141,7 @@ bool TInputLine::editKey(const TEvent& event) {
     case kbDel:
         if (selStart >= selEnd && curPos < textLength()) {
             selStart = curPos;
-            selEnd = curPos + 1;
+            selEnd = nextPos(curPos);
         }
         deleteSelect();
         break;
@@ -135,7 +169,7 @@ void TInputLine::trackMouse(TEvent& event) {
     }
     if (const int delta = mouseDelta(event); delta != 0) {
         if (canScroll(delta)) {
-            firstPos += delta;
+            firstPos = delta < 0 ? prevPos(firstPos) : nextPos(firstPos);
             drawView();
         }
         return;
@@ -167,7 +201,8 @@ void TInputLine::handleEvent(TEvent& event) {
 void TInputLine::selectAll(bool enable) {
     selStart = 0;
     curPos = selEnd = enable ? textLength() : 0;
-    firstPos = std::max(0, curPos - size.x + 2);
+    firstPos = 0;
+    scrollToCursor();
     drawView();
 }
 
@@ -180,8 +215,11 @@ void TInputLine::setState(std::uint16_t aState, bool enable) {
 }
 
 void TInputLine::setText(std::string text, bool select) {
-    if (text.size() > static_cast<std::size_t>(maxLen)) text.resize(static_cast<std::size_t>(maxLen));
     data = std::move(text);
+    // Cut to maxLen bytes, never inside a character.
+    int keep = 0;
+    while (keep < textLength() && nextPos(keep) <= maxLen) keep = nextPos(keep);
+    data.resize(static_cast<std::size_t>(keep));
     selectAll(true);
     if (!select) {
         selStart = selEnd = 0;

@@ -6,6 +6,9 @@
 // Text wider than the view scrolls sideways, with arrows at the edges telling that more
 // lies beyond. With a mask character each character shows as that character
 // (passwords). Its data field is the text.
+//
+// A line for file names holds the name's own bytes (UTF-8): it moves, deletes and shows
+// by characters (see cp437::nameGlyphs), and a typed character goes in as UTF-8.
 #include <cstdint>
 #include <string>
 
@@ -15,7 +18,10 @@ namespace tv {
 
 class TInputLine : public TView {
 public:
-    TInputLine(const TRect& bounds, int maxLen);
+    enum class TextForm { cp437, fileName };
+
+    // maxLen counts bytes.
+    TInputLine(const TRect& bounds, int maxLen, TextForm form = TextForm::cp437);
 
     void draw() override;
     void handleEvent(TEvent& event) override;
@@ -40,8 +46,16 @@ public:
     int selStart = 0;
     int selEnd = 0;
     std::uint8_t maskChar = 0;  // non-zero: shown in place of every character
+    const TextForm textForm;
 
 private:
+    // Positions are byte offsets at the start of a character.
+    int nextPos(int pos) const;
+    int prevPos(int pos) const;
+    int columns(int from, int to) const;  // the characters from `from` up to `to`
+    int posAtColumn(int from, int column) const;
+    // Up to `count` characters from `from` as shown.
+    std::string glyphs(int from, int count) const;
     bool canScroll(int delta) const;
     int textLength() const { return static_cast<int>(data.size()); }
     // The text position under the mouse, and -1 / 0 / 1 for the left edge / inside /

@@ -8,6 +8,7 @@
 
 #include "platform/dos/names.h"
 #include "platform/dos/openfile.h"
+#include "platform/tv/cp437.h"
 #include "platform/tv/scrollbar.h"
 
 namespace tv {
@@ -139,8 +140,9 @@ TFileWindow::TFileWindow(const TRect& bounds, const std::string& fileName, std::
 std::string TFileWindow::getTitle(int maxSize) const {
     constexpr std::string_view ellipsis = "...";
     const std::size_t room = static_cast<std::size_t>(std::max(0, maxSize));
-    if (title.size() <= room || room <= ellipsis.size()) return title;
-    return std::string(ellipsis) + title.substr(title.size() - (room - ellipsis.size()));
+    const std::string shown = cp437::nameGlyphs(title);
+    if (shown.size() <= room || room <= ellipsis.size()) return shown;
+    return std::string(ellipsis) + shown.substr(shown.size() - (room - ellipsis.size()));
 }
 
 }  // namespace tv

@@ -60,6 +60,19 @@ TEST(Cp437, MalformedUtf8IsRejected) {
     }
 }
 
+TEST(Cp437, NamesShowTheirUtf8CharactersAndOtherBytesAsThemselves) {
+    const struct { std::string_view name, shown; } cases[] = {
+        {"H\xC3\x89ROS.CHR", "H\x90ROS.CHR"},  // É
+        {"L\xE9" "A.CHR", "L\xE9" "A.CHR"},           // Latin-1, not UTF-8: the byte's own glyph
+        {"\xE6\x97\xA5.CHR", "?.CHR"},          // no PC glyph
+        {"cut\xC3", "cut\xC3"},                   // a sequence cut short
+        {"\xC3\x41", "\xC3\x41"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cp::nameGlyphs(c.name), c.shown) << c.name;
+    EXPECT_EQ(cp::nameChar(0x90), "\xC3\x89");
+    EXPECT_EQ(cp::nameChar('a'), "a");
+}
+
 TEST(Cp437, TextToUtf8) {
     EXPECT_EQ(cp::toUtf8("\xC9\xCD\xBB Hi \xF0"), "╔═╗ Hi ≡");
 }

@@ -130,6 +130,25 @@ TEST(FileDialog, TypedNamesBecomeFullPaths) {
     }
 }
 
+TEST(FileDialog, NamesAreShownAndTypedAsUtf8) {
+    // "HÉROS.CHR" in UTF-8 lists with the PC glyph of É (0x90); a name that is no UTF-8
+    // lists its bytes, and choosing it hands back exactly those bytes.
+    FileFixture f;
+    f.dir.write("H\xC3\x89ROS.CHR", {0});
+    f.dir.write("L\xE9" "A.CHR", {0});
+    auto d = f.dialog();
+    EXPECT_EQ(shownNames(*d->fileList),
+              (std::vector<std::string>{"A.CHR", "b.chr", "H\x90ROS.CHR", "L\xE9" "A.CHR", "sub/", "../"}));
+    TDataRecord rec;
+    f.keys({kbTab, kbDown, kbDown, kbDown, kbEnter});
+    ASSERT_EQ(f.run(rec), cmFileOpen);
+    EXPECT_EQ(std::get<std::string>(rec.at(0)), f.dir.path() + "/L\xE9" "A.CHR");
+    f.app.display.pushText("H\x90ROS");  // as the terminal hands over a typed É
+    f.keys({kbEnter});
+    ASSERT_EQ(f.run(rec), cmFileOpen);
+    EXPECT_EQ(std::get<std::string>(rec.at(0)), f.dir.path() + "/H\xC3\x89ROS.CHR");
+}
+
 TEST(FileDialog, NameInAMissingDirectoryIsRefused) {
     FileFixture f;
     TDataRecord rec;

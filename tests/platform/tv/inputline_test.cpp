@@ -16,9 +16,9 @@ struct LineFixture {
     TDialog* dialog;
     TInputLine* line;
 
-    explicit LineFixture(int maxLen, std::string text = "") {
+    explicit LineFixture(int maxLen, std::string text = "", TInputLine::TextForm form = TInputLine::TextForm::cp437) {
         auto d = std::make_unique<TDialog>(TRect(10, 0, 40, 8), "Edit");
-        line = d->insert(std::make_unique<TInputLine>(TRect(2, 2, 8, 3), maxLen));
+        line = d->insert(std::make_unique<TInputLine>(TRect(2, 2, 8, 3), maxLen, form));
         dialog = app.program.deskTop->insert(std::move(d));
         line->setDataRecord({std::move(text)});
         line->focus();
@@ -67,6 +67,45 @@ TEST(InputLine, EditingKeys) {
         EXPECT_EQ(f.line->data, c.result);
         EXPECT_EQ(f.line->curPos, c.cursor);
     }
+}
+
+TEST(InputLine, FileNamesAreEditedAsUtf8Characters) {
+    // É is CP437 0x90 when typed and shown, "\xC3\x89" in the name; "\xE9" alone is no
+    // UTF-8 and stays one byte, shown as its CP437 glyph.
+    struct Case {
+        const char* what;
+        std::string start;
+        std::vector<KeyCode> keys;
+        std::string typed;
+        std::string result;
+        int cursor;  // a byte offset
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"a typed PC letter goes in as UTF-8", "", {}, "H\x90", "H\xC3\x89", 3, " H\x90   "},
+        {"Backspace takes the whole character", "H\xC3\x89R", {kbEnd, kbLeft, kbBack}, "", "HR", 1, " HR   "},
+        {"Left steps over a character", "\xC3\x89\xC3\x89", {kbEnd, kbLeft}, "x", "\xC3\x89x\xC3\x89", 3,
+         " \x90x\x90  "},
+        {"Del takes a byte that is no UTF-8", "a\xE9" "b", {kbHome, kbRight, kbDel}, "", "ab", 1, " ab   "},
+        {"a name that is no UTF-8 shows its bytes", "a\xE9" "b", {kbHome}, "", "a\xE9" "b", 0, " a\xE9" "b  "},
+        {"text wider than the line scrolls by characters", "\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89",
+         {kbEnd}, "", "\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89", 10, "\x11\x90\x90\x90\x90 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LineFixture f(20, c.start, TInputLine::TextForm::fileName);
+        f.keys(c.keys);
+        f.type(c.typed);
+        EXPECT_EQ(f.line->data, c.result);
+        EXPECT_EQ(f.line->curPos, c.cursor);
+        f.app.program.redraw();
+        f.app.program.flushScreen();
+        EXPECT_EQ(f.shown(), c.shown);
+    }
+    // The length limit counts bytes and never cuts a character.
+    LineFixture f(4, "", TInputLine::TextForm::fileName);
+    f.type("ab\x90\x90");
+    EXPECT_EQ(f.line->data, "ab\xC3\x89");
 }
 
 TEST(InputLine, MaxLengthDropsFurtherCharacters) {

@@ -103,6 +103,12 @@ TEST(TextView, AFileBeyondTheBudgetIsNotRead) {
     EXPECT_EQ(read.viewer->limit.y, 1000);
 }
 
+TEST(TextView, TheTitleShowsTheNameAsUtf8) {
+    const TFileWindow window(TRect(0, 0, 30, 8), "/tmp/H\xC3\x89ROS.TXT");
+    EXPECT_EQ(window.getTitle(80), "/tmp/H\x90ROS.TXT");
+    EXPECT_EQ(window.getTitle(11), "...\x90ROS.TXT");  // cut by characters, not bytes
+}
+
 TEST(TextView, MissingOrUnreadableFileOpensNoWindow) {
     testing_support::ScratchDir dir;
     tvtest::App app;
