@@ -6,12 +6,12 @@
 
 #include <sys/stat.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
 #include "charfiles/groupcommands.h"
 #include "charfiles/groupedit.h"
+#include "support/recorded_ports.h"
 #include "support/scratch_dir.h"
 
 namespace charfiles {
@@ -104,20 +104,8 @@ void expectSameCharacter(const TCHARACTER& a, const Entry& e) {
     EXPECT_EQ(a.FILENAME, b->FILENAME);
 }
 
-struct Broadcasts : tracker::TBroadcaster {
-    std::vector<Command> sent;
-    void broadcast(Command command) override { sent.push_back(command); }
-};
-
-// Starts with every command disabled, as the tracker does.
-struct CommandSets : tracker::TCOMMANDSETS {
-    std::set<Command> enabled;
-    void enableCommands(std::span<const Command> commands) override { enabled.insert(commands.begin(), commands.end()); }
-    void disableCommands(std::span<const Command> commands) override {
-        for (Command c : commands) enabled.erase(c);
-    }
-    bool on(Command c) const { return enabled.contains(c); }
-};
+using Broadcasts = testing_support::RecordedBroadcasts;
+using CommandSets = testing_support::RecordedCommandSets;
 
 struct GroupFileTest : ::testing::Test {
     GroupFileTest() { tracker::registerTrackerTypes(registry); }
