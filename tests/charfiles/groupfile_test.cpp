@@ -296,6 +296,13 @@ TEST_F(GroupFileTest, DamagedAndForeignFilesAreRefusedWhole) {
     nested[2] = 1;
     nested.insert(nested.end(), MINGROUPENTRYBYTES, 0);  // room enough for the one entry it counts
 
+    // A collection of 100 empty collections, each claiming room for the most items.
+    Bytes collectionInside = groupBytes({});
+    collectionInside[2] = 1;
+    Bytes inner = {50, 0, 100, 0, 0xFC, 0x3F, 0, 0};
+    for (int i = 0; i < 100; ++i) inner.insert(inner.end(), {50, 0, 0, 0, 0xFC, 0x3F, 0, 0});
+    collectionInside.insert(collectionInside.begin() + 8, inner.begin(), inner.end());
+
     struct Case {
         const char* what;
         Bytes bytes;
@@ -317,6 +324,7 @@ TEST_F(GroupFileTest, DamagedAndForeignFilesAreRefusedWhole) {
         {"an entry of no object", with(8, {0, 0})},
         {"an entry of an unknown type", with(8, {0x34, 0x12})},
         {"a list inside the list", nested},
+        {"a plain collection inside the list", collectionInside},
         {"a damaged limit", with(4, {0xFF, 0xFF})},
     };
     for (const Case& c : cases) {
