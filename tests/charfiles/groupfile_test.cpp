@@ -11,6 +11,7 @@
 
 #include "charfiles/groupcommands.h"
 #include "charfiles/groupedit.h"
+#include "support/file_size_limit.h"
 #include "support/recorded_ports.h"
 #include "support/scratch_dir.h"
 
@@ -272,6 +273,22 @@ TEST_F(GroupFileTest, AFileThatCannotBeWrittenIsReportedAndKeptAsItWas) {
         EXPECT_EQ(save("LOCKED.GRP", {"Ann"}).status, GroupWrite::Status::failed);
         EXPECT_EQ(dir.read("LOCKED.GRP"), earlier);
     }
+}
+
+TEST_F(GroupFileTest, AWriteThatFailsPartWayPutsBackWhatTheFileHeld) {
+    fight({&ANN, &BOB, &CAT});
+    const Bytes earlier = groupBytes({BOB});
+    dir.write("PARTY.GRP", earlier);
+    {
+        const testing_support::FileSizeLimit full(earlier.size() + 50);  // the disk fills up
+        EXPECT_EQ(save("PARTY.GRP", {"Ann", "Bob", "cat"}).status, GroupWrite::Status::failed);
+        EXPECT_EQ(save("NEW.GRP", {"Ann", "Bob", "cat"}).status, GroupWrite::Status::failed);
+    }
+    const Bytes now = dir.read("PARTY.GRP");
+    ASSERT_GE(now.size(), earlier.size());
+    EXPECT_EQ(Bytes(now.begin(), now.begin() + static_cast<long>(earlier.size())), earlier);
+    EXPECT_EQ(read("PARTY.GRP").list->getCount(), 1);
+    EXPECT_EQ(read("NEW.GRP").status, GroupRead::Status::missing);  // not left behind half-written
 }
 
 TEST_F(GroupFileTest, AMissingFileIsToldApartFromOneThatCannotBeRead) {
