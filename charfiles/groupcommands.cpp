@@ -5,7 +5,7 @@ namespace charfiles {
 void TGROUPCOMMANDS::LOADGROUP(tracker::TCHARLIST& group) {
     while (group.getCount() > 0) {
         std::unique_ptr<tracker::TCHARACTER> character(group.atRemove(0));
-        (void)state_.COMBATROSTER.insert(std::move(character));  // one refused goes here
+        (void)state_.COMBATROSTER.insert(std::move(character));  // a refused one is destroyed
     }
     desktop_.broadcast(tracker::CMACTINGMOD);
     desktop_.broadcast(tracker::CMALLMOD);

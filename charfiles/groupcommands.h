@@ -36,9 +36,10 @@ public:
         return writeGroupFile(registry_, path, group);
     }
 
-    // Load: the group's characters go into combat one by one, the group giving them up;
-    // one whose DEX, SPD and name a combat character has already is destroyed. The
-    // windows redraw and the combat commands follow the roster.
+    // Load: the characters of group, which owns them (a list read from a file), go into
+    // combat one by one and the group is left empty; one whose DEX, SPD and name a combat
+    // character has already is destroyed. The windows redraw and the combat commands
+    // follow the roster.
     void LOADGROUP(tracker::TCHARLIST& group);
 
 private:

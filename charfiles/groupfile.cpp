@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "platform/dos/names.h"
@@ -69,8 +68,9 @@ GroupWrite imageOf(const objects::TStreamRegistry& registry, const TCHARLIST& li
 
 GroupWrite failed(const dos::IoError& error) { return {GroupWrite::Status::failed, error.message}; }
 
-// Writes the image over the start of an open file. When that fails, the bytes the file
-// held there are put back (best effort: the write that failed already did not reach them).
+// Writes the image over the start of an open file. When that fails part-way (a full
+// disk), the bytes the file held there are written back: they lie within its old length,
+// so putting them back needs no room the disk lacks.
 dos::IoError writeOver(dos::RecordFile& file, const Bytes& image) {
     const auto size = file.sizeBytes();
     if (size.error) return size.error;

@@ -6,12 +6,13 @@
 
 #include <sys/stat.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
 #include "charfiles/groupcommands.h"
 #include "charfiles/groupedit.h"
+#include "support/file_size_limit.h"
+#include "support/recorded_ports.h"
 #include "support/scratch_dir.h"
 
 namespace charfiles {
@@ -104,20 +105,8 @@ void expectSameCharacter(const TCHARACTER& a, const Entry& e) {
     EXPECT_EQ(a.FILENAME, b->FILENAME);
 }
 
-struct Broadcasts : tracker::TBroadcaster {
-    std::vector<Command> sent;
-    void broadcast(Command command) override { sent.push_back(command); }
-};
-
-// Starts with every command disabled, as the tracker does.
-struct CommandSets : tracker::TCOMMANDSETS {
-    std::set<Command> enabled;
-    void enableCommands(std::span<const Command> commands) override { enabled.insert(commands.begin(), commands.end()); }
-    void disableCommands(std::span<const Command> commands) override {
-        for (Command c : commands) enabled.erase(c);
-    }
-    bool on(Command c) const { return enabled.contains(c); }
-};
+using Broadcasts = testing_support::RecordedBroadcasts;
+using CommandSets = testing_support::RecordedCommandSets;
 
 struct GroupFileTest : ::testing::Test {
     GroupFileTest() { tracker::registerTrackerTypes(registry); }
@@ -286,6 +275,22 @@ TEST_F(GroupFileTest, AFileThatCannotBeWrittenIsReportedAndKeptAsItWas) {
     }
 }
 
+TEST_F(GroupFileTest, AWriteThatFailsPartWayPutsBackWhatTheFileHeld) {
+    fight({&ANN, &BOB, &CAT});
+    const Bytes earlier = groupBytes({BOB});
+    dir.write("PARTY.GRP", earlier);
+    {
+        const testing_support::FileSizeLimit full(earlier.size() + 50);  // the disk fills up
+        EXPECT_EQ(save("PARTY.GRP", {"Ann", "Bob", "cat"}).status, GroupWrite::Status::failed);
+        EXPECT_EQ(save("NEW.GRP", {"Ann", "Bob", "cat"}).status, GroupWrite::Status::failed);
+    }
+    const Bytes now = dir.read("PARTY.GRP");
+    ASSERT_GE(now.size(), earlier.size());
+    EXPECT_EQ(Bytes(now.begin(), now.begin() + static_cast<long>(earlier.size())), earlier);
+    EXPECT_EQ(read("PARTY.GRP").list->getCount(), 1);
+    EXPECT_EQ(read("NEW.GRP").status, GroupRead::Status::missing);  // not left behind half-written
+}
+
 TEST_F(GroupFileTest, AMissingFileIsToldApartFromOneThatCannotBeRead) {
     EXPECT_EQ(read("NONE.GRP").status, GroupRead::Status::missing);
     EXPECT_EQ(read("no/such/dir/NONE.GRP").status, GroupRead::Status::missing);
@@ -308,6 +313,13 @@ TEST_F(GroupFileTest, DamagedAndForeignFilesAreRefusedWhole) {
     nested[2] = 1;
     nested.insert(nested.end(), MINGROUPENTRYBYTES, 0);  // room enough for the one entry it counts
 
+    // A collection of 100 empty collections, each claiming room for the most items.
+    Bytes collectionInside = groupBytes({});
+    collectionInside[2] = 1;
+    Bytes inner = {50, 0, 100, 0, 0xFC, 0x3F, 0, 0};
+    for (int i = 0; i < 100; ++i) inner.insert(inner.end(), {50, 0, 0, 0, 0xFC, 0x3F, 0, 0});
+    collectionInside.insert(collectionInside.begin() + 8, inner.begin(), inner.end());
+
     struct Case {
         const char* what;
         Bytes bytes;
@@ -329,6 +341,7 @@ TEST_F(GroupFileTest, DamagedAndForeignFilesAreRefusedWhole) {
         {"an entry of no object", with(8, {0, 0})},
         {"an entry of an unknown type", with(8, {0x34, 0x12})},
         {"a list inside the list", nested},
+        {"a plain collection inside the list", collectionInside},
         {"a damaged limit", with(4, {0xFF, 0xFF})},
     };
     for (const Case& c : cases) {

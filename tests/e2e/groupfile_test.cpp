@@ -7,13 +7,16 @@
 
 #include "support/file_text.h"
 #include "support/tmux_session.h"
+#include "support/tracker_terminal.h"
 
 using testing_support::fileText;
+using vorn_test::passAboutBox;
 using vorn_test::TmuxSession;
+using vorn_test::trackerOptions;
+using vorn_test::trackerPath;
 
 namespace {
 
-const std::string kTracker = std::string(VORN_BIN_DIR) + "/VORN2_0B";
 const std::string kSample = std::string(VORN_SOURCE_DIR) + "/examples/HEROES.CHR";
 
 // Rows of the character lists: name, DEX, SPD, OCV, DCV, ECV, no flag, STUN, END.
@@ -24,13 +27,8 @@ const std::string kGrindstone = "Grindstone         11    2    4    3    2      
 }  // namespace
 
 TEST(GroupFileEndToEnd, SavesAGroupFromTheFightClearsAndLoadsItBack) {
-    TmuxSession::Options options;
-    options.env = {"VORN_SOUND=none"};
-    options.files = {{"HEROES.CHR", fileText(kSample)}};
-    TmuxSession t({kTracker}, options);
-    ASSERT_TRUE(t.waitForText("VORN Ver 2.0")) << t.dump();
-    t.sendKeys({"Enter"});
-    ASSERT_TRUE(t.waitForTextGone("VORN Ver 2.0")) << t.dump();
+    TmuxSession t({trackerPath()}, trackerOptions({{"HEROES.CHR", fileText(kSample)}}));
+    ASSERT_TRUE(passAboutBox(t)) << t.dump();
 
     t.sendKeys({"M-f"});
     ASSERT_TRUE(t.waitForText("Change Directory...")) << t.dump();
