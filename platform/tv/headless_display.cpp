@@ -63,6 +63,11 @@ void THeadlessDisplay::wake() {
     woken_ = true;
 }
 
+void THeadlessDisplay::showImage(std::string_view sixel) {
+    image_ = sixel;
+    ++imageCount_;
+}
+
 void THeadlessDisplay::push(const TEvent& ev) {
     std::lock_guard lock(mutex_);
     queue_.push_back(ev);
