@@ -4,7 +4,8 @@ JOBS    ?= $(shell nproc)
 # CI builds with warnings as errors; other builds keep whatever the build folder has.
 WERROR_FLAG := $(if $(filter true,$(CI)),-DVORN_WERROR=ON,)
 APT_PACKAGES := build-essential cmake pkg-config libncurses-dev libgtest-dev libgmock-dev \
-                libbenchmark-dev tmux socat libao-dev
+                libbenchmark-dev tmux socat libao-dev \
+                libhersheyfont-dev hershey-fonts-data libsixel-dev libpng-dev
 
 .PHONY: all deps build run test bench clean
 
