@@ -6,7 +6,7 @@ WERROR_FLAG := $(if $(filter true,$(CI)),-DVORN_WERROR=ON,)
 APT_PACKAGES := build-essential cmake pkg-config libncurses-dev libgtest-dev libgmock-dev \
                 libbenchmark-dev tmux socat libao-dev
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run play-dir test bench clean
 
 all: build
 
@@ -24,10 +24,13 @@ build:
 	cmake -S . -B $(BUILD) $(WERROR_FLAG) >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
 
-# The tracker plays in a copy of the sample files, so the checkout stays as it is.
-PLAYDIR := $(BUILD)/play
-run: deps build
+# The tracker plays in a copy of the sample files, so the checkout stays as it is; the
+# copy is made when it is missing.
+PLAYDIR = $(BUILD)/play
+play-dir:
 	@[ -d $(PLAYDIR) ] || { mkdir -p $(PLAYDIR) && cp examples/* $(PLAYDIR)/; }
+
+run: deps build play-dir
 	cd $(PLAYDIR) && $(abspath $(BUILD))/bin/VORN2_0B
 
 test: deps build
