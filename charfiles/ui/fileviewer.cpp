@@ -7,9 +7,9 @@
 
 namespace charfiles {
 
-tv::TFileWindow* VIEWFILE(tv::TProgram& app, const std::string& path) {
+tv::TFileWindow* VIEWFILE(tv::TProgram& app, const std::string& path, std::size_t memoryBudget) {
     if (!app.deskTop) return nullptr;
-    auto window = std::make_unique<tv::TFileWindow>(app.deskTop->getExtent(), path);
+    auto window = std::make_unique<tv::TFileWindow>(app.deskTop->getExtent(), path, tv::wnNoNumber, memoryBudget);
     if (window->viewer->outcome() == tv::TFileViewer::ReadOutcome::tooLarge) {
         tv::messageBox(app, "File " + path + " is too large to view.", tv::mfError | tv::mfOKButton);
         return nullptr;
