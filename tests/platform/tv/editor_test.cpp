@@ -347,4 +347,18 @@ TEST(Editor, TheDefaultDialogAsksInAMessageBox) {
     EXPECT_FALSE(h.isOpen(w));
 }
 
+TEST(Editor, ANameTypedForSaveAsIsStoredAsUtf8) {
+    // É reaches the program as the PC byte 0x90; the file gets the UTF-8 name.
+    testing_support::ScratchDir dir;
+    EditorHarness h;
+    h.services.editorDialog = defaultEditorDialog(h.app.program);
+    TEditWindow* w = h.open("");
+    h.type({"x"});
+    h.app.display.push(TEvent::command(cmSaveAs));
+    h.type({dir.file("H\x90ROS.TXT"), Key{kbEnter}});
+    h.run();
+    EXPECT_TRUE(std::filesystem::exists(dir.file("H\xC3\x89ROS.TXT"))) << shownScreen(h.app);
+    EXPECT_EQ(w->editor->fileName(), dir.file("H\xC3\x89ROS.TXT"));
+}
+
 }  // namespace
