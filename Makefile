@@ -7,7 +7,7 @@ APT_PACKAGES := build-essential cmake pkg-config libncurses-dev libgtest-dev lib
                 libbenchmark-dev tmux socat libao-dev \
                 libhersheyfont-dev hershey-fonts-data libsixel-dev libpng-dev
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run play-dir test bench clean
 
 all: build
 
@@ -25,10 +25,13 @@ build:
 	cmake -S . -B $(BUILD) $(WERROR_FLAG) >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
 
-# The tracker plays in a copy of the sample files, so the checkout stays as it is.
-PLAYDIR := $(BUILD)/play
-run: deps build
+# The tracker plays in a copy of the sample files, so the checkout stays as it is; the
+# copy is made when it is missing.
+PLAYDIR = $(BUILD)/play
+play-dir:
 	@[ -d $(PLAYDIR) ] || { mkdir -p $(PLAYDIR) && cp examples/* $(PLAYDIR)/; }
+
+run: deps build play-dir
 	cd $(PLAYDIR) && $(abspath $(BUILD))/bin/VORN2_0B
 
 test: deps build

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/tv/cp437.h"
 #include "platform/tv/filedialog.h"
 #include "platform/tv/msgbox.h"
 #include "platform/tv/statictext.h"
@@ -31,7 +32,7 @@ OpenOutcome OPENCHARFILE(tv::TProgram& app, TROSTERCOMMANDS& roster, const std::
     if (outcome == OpenOutcome::opened && roster.charFile().listIsCut()) {
         tv::messageBox(app,
                        "Only the first " + std::to_string(objects::TCollection::MAXCOLLECTIONSIZE) +
-                           " characters of " + roster.charFile().path() + " are listed.",
+                           " characters of " + tv::cp437::nameGlyphs(roster.charFile().path()) + " are listed.",
                        tv::mfInformation | tv::mfOKButton);
     } else if (outcome == OpenOutcome::obsolete) {
         tv::messageBoxRect(app, tv::TRect(20, 5, 60, 15), tv::centerMark + std::string(OBSOLETEMESSAGE),

@@ -3,15 +3,17 @@
 #include <memory>
 
 #include "charfiles/ui/filecommands.h"
+#include "platform/tv/cp437.h"
 #include "platform/tv/msgbox.h"
 
 namespace charfiles {
 
-tv::TFileWindow* VIEWFILE(tv::TProgram& app, const std::string& path) {
+tv::TFileWindow* VIEWFILE(tv::TProgram& app, const std::string& path, std::size_t memoryBudget) {
     if (!app.deskTop) return nullptr;
-    auto window = std::make_unique<tv::TFileWindow>(app.deskTop->getExtent(), path);
+    auto window = std::make_unique<tv::TFileWindow>(app.deskTop->getExtent(), path, tv::wnNoNumber, memoryBudget);
     if (window->viewer->outcome() == tv::TFileViewer::ReadOutcome::tooLarge) {
-        tv::messageBox(app, "File " + path + " is too large to view.", tv::mfError | tv::mfOKButton);
+        tv::messageBox(app, "File " + tv::cp437::nameGlyphs(path) + " is too large to view.",
+                       tv::mfError | tv::mfOKButton);
         return nullptr;
     }
     auto* shown = app.insertWindow(std::move(window));

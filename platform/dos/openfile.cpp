@@ -21,7 +21,14 @@ IoResult<int> openRegularFile(const std::string& path, int flags) {
     return {fd, {}};
 }
 
-IoResult<bool> readToEnd(int fd, const std::string& path, const std::function<bool(std::string_view)>& take) {
+IoResult<bool> readRegularFile(const std::string& path, const std::function<bool(std::string_view)>& take) {
+    const auto opened = openRegularFile(path, O_RDONLY);
+    if (opened.error) return {false, opened.error};
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } const file{opened.value};
+    const int fd = file.fd;
     std::array<char, 65536> piece;
     for (;;) {
         const ssize_t n = ::read(fd, piece.data(), piece.size());

@@ -15,8 +15,10 @@ namespace dos {
 // refused with ioAccessDenied, without blocking.
 IoResult<int> openRegularFile(const std::string& path, int flags);
 
-// Reads fd from its position to its end in pieces, handing each to take; value is false
-// when take returned false and the reading stopped there, true at the end of the file.
-IoResult<bool> readToEnd(int fd, const std::string& path, const std::function<bool(std::string_view)>& take);
+// Reads the regular file at exactly path (opened as openRegularFile does) in pieces,
+// handing each to take; value is false when take returned false and the reading stopped
+// there, true at the end of the file. The file is closed however this ends, also when
+// take throws.
+IoResult<bool> readRegularFile(const std::string& path, const std::function<bool(std::string_view)>& take);
 
 }  // namespace dos

@@ -58,9 +58,6 @@ EditFileResult EditBuffer::load(const std::string& path, std::size_t memoryLimit
         setText({});
         return {EditFileStatus::notFound, "no file " + path};
     }
-    const auto opened = dos::openRegularFile(*found, O_RDONLY);
-    if (opened.error) return {EditFileStatus::readFailed, opened.error.message};
-    const int fd = opened.value;
     const EditFileResult tooLarge{EditFileStatus::outOfMemory, *found + " does not fit in memory"};
     EditBuffer loaded;
     try {
@@ -68,18 +65,16 @@ EditFileResult EditBuffer::load(const std::string& path, std::size_t memoryLimit
         // refused before it has cost more than it may.
         std::string data;
         std::size_t lines = 1;
-        const auto read = dos::readToEnd(fd, *found, [&](std::string_view piece) {
+        const auto read = dos::readRegularFile(*found, [&](std::string_view piece) {
             lines += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
             if (memoryFor(data.size() + piece.size(), lines) > memoryLimit) return false;
             data.append(piece);
             return true;
         });
-        ::close(fd);
         if (read.error) return {EditFileStatus::readFailed, read.error.message};
         if (!read.value) return tooLarge;
         loaded.setText(data);
     } catch (const std::bad_alloc&) {
-        ::close(fd);
         return tooLarge;
     }
     *this = std::move(loaded);

@@ -90,12 +90,23 @@ bool TEditor::moveKey(const TEvent& event) {
     return true;
 }
 
+bool TEditor::roomFor(std::size_t bytes, std::size_t lineEnds) {
+    if (!services.pool || EditBuffer::memoryFor(bytes, lineEnds) <= services.pool->available()) return true;
+    std::string name;
+    services.ask(edOutOfMemory, name);
+    return false;
+}
+
 bool TEditor::editKey(const TEvent& event) {
     switch (event.keyDown.keyCode) {
-    case kbEnter: buffer_.newLine(); return true;
+    case kbEnter:
+        if (roomFor(0, 1)) buffer_.newLine();
+        return true;
     case kbBack: buffer_.backspace(); return true;
     case kbDel: buffer_.deleteChar(); return true;
-    case kbTab: buffer_.insertChar(tabByte); return true;
+    case kbTab:
+        if (roomFor(1, 0)) buffer_.insertChar(tabByte);
+        return true;
     case kbShiftDel: return clipboardCommand(cmCut);
     case kbCtrlIns: return clipboardCommand(cmCopy);
     case kbShiftIns: return clipboardCommand(cmPaste);
@@ -103,7 +114,7 @@ bool TEditor::editKey(const TEvent& event) {
     }
     const std::uint8_t c = event.keyDown.charCode();
     if (c < firstTypedChar) return false;
-    buffer_.insertChar(c);
+    if (roomFor(1, 0)) buffer_.insertChar(c);
     return true;
 }
 
@@ -111,7 +122,12 @@ bool TEditor::clipboardCommand(Command command) {
     switch (command) {
     case cmCut: buffer_.cut(services.clipboard); return true;
     case cmCopy: buffer_.copy(services.clipboard); return true;
-    case cmPaste: buffer_.paste(services.clipboard); return true;
+    case cmPaste: {
+        const std::string& text = services.clipboard.text;
+        if (roomFor(text.size(), static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'))))
+            buffer_.paste(services.clipboard);
+        return true;
+    }
     case cmClear: buffer_.deleteSelection(); return true;
     default: return false;
     }

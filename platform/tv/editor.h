@@ -108,6 +108,9 @@ private:
     static constexpr int tabStop = 8;
 
     bool editKey(const TEvent& event);
+    // True when the pool has room for text of `bytes` bytes and `lineEnds` more lines;
+    // otherwise tells the user "Not enough memory" and the edit is not made.
+    bool roomFor(std::size_t bytes, std::size_t lineEnds);
     bool moveKey(const TEvent& event);
     bool clipboardCommand(Command command);
     void trackMouse(TEvent& event);

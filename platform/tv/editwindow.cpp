@@ -147,7 +147,7 @@ TEditorDialog defaultEditorDialog(TProgram& app) {
         case edSaveUntitled:
             return messageBox(app, "Save untitled file?", mfInformation | mfYesNoCancel);
         case edSaveAs:
-            return inputBox(app, "Save file as", "~N~ame", name, nameLimit);
+            return inputBox(app, "Save file as", "~N~ame", name, nameLimit, TInputLine::TextForm::fileName);
         default:
             return 0;
         }

@@ -1,8 +1,5 @@
 #include "platform/tv/helpfile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -169,14 +166,11 @@ HelpFile::HelpFile() {
 }
 
 HelpFileResult HelpFile::open(const std::string& path) {
-    const auto opened = dos::openRegularFile(path, O_RDONLY);
-    if (opened.error) return {std::nullopt, "cannot open " + path};
     std::vector<std::uint8_t> bytes;
-    const auto read = dos::readToEnd(opened.value, path, [&](std::string_view piece) {
+    const auto read = dos::readRegularFile(path, [&](std::string_view piece) {
         bytes.insert(bytes.end(), piece.begin(), piece.end());
         return bytes.size() <= maxFileSize;
     });
-    ::close(opened.value);
     if (read.error) return {std::nullopt, "cannot read " + path};
     if (!read.value) return refused("larger than any help file");
     return parse(bytes);

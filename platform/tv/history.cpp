@@ -46,7 +46,7 @@ void THistory::dropDown() {
     r.b.y += dropRows;
     r.intersect(owner->getExtent());
     --r.b.y;
-    THistoryWindow window(r, lists.entries(historyId));
+    THistoryWindow window(r, lists.entries(historyId), link->textForm == TInputLine::TextForm::fileName);
     // The line's own text has just become the first entry: offer the one before it.
     if (!link->data.empty() && window.viewer->range > 1) window.viewer->focusItem(1);
     if (owner->execView(window) == cmOK) {

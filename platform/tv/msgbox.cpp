@@ -67,16 +67,16 @@ Command messageBoxRect(TProgram& app, const TRect& bounds, std::string_view msg,
 }
 
 Command inputBox(TProgram& app, std::string_view title, std::string_view label, std::string& s,
-                 int limit) {
-    return inputBoxRect(app, centredOnDesktop(app, 60, 8), title, label, s, limit);
+                 int limit, TInputLine::TextForm form) {
+    return inputBoxRect(app, centredOnDesktop(app, 60, 8), title, label, s, limit, form);
 }
 
 Command inputBoxRect(TProgram& app, const TRect& bounds, std::string_view title,
-                     std::string_view label, std::string& s, int limit) {
+                     std::string_view label, std::string& s, int limit, TInputLine::TextForm form) {
     auto dialog = std::make_unique<TDialog>(bounds, std::string(title));
     const TPoint size = dialog->size;
     const int labelWidth = cstrlen(label);
-    auto* line = dialog->insert(std::make_unique<TInputLine>(TRect(4 + labelWidth, 2, size.x - 3, 3), limit));
+    auto* line = dialog->insert(std::make_unique<TInputLine>(TRect(4 + labelWidth, 2, size.x - 3, 3), limit, form));
     dialog->insert(std::make_unique<TLabel>(TRect(2, 2, 3 + labelWidth, 3), std::string(label), line));
     TRect r(size.x - 24, size.y - 4, size.x - 14, size.y - 2);
     dialog->insert(std::make_unique<TButton>(r, "O~K~", cmOK, bfDefault));

@@ -11,6 +11,7 @@
 
 #include "platform/tv/geometry.h"
 #include "platform/tv/commands.h"
+#include "platform/tv/inputline.h"
 
 namespace tv {
 
@@ -43,10 +44,12 @@ Command messageBoxRect(TProgram& app, const TRect& bounds, std::string_view msg,
 
 // A dialog titled title asking for one line of at most limit characters, captioned
 // label, with OK and Cancel; 60 by 8, centred. s gives the starting text and, unless
-// the box was cancelled, takes the answer.
+// the box was cancelled, takes the answer. The line holds text of the given form (a file
+// name's own bytes for TextForm::fileName).
 Command inputBox(TProgram& app, std::string_view title, std::string_view label, std::string& s,
-                 int limit);
+                 int limit, TInputLine::TextForm form = TInputLine::TextForm::cp437);
 Command inputBoxRect(TProgram& app, const TRect& bounds, std::string_view title,
-                     std::string_view label, std::string& s, int limit);
+                     std::string_view label, std::string& s, int limit,
+                     TInputLine::TextForm form = TInputLine::TextForm::cp437);
 
 }  // namespace tv

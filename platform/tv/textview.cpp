@@ -1,8 +1,5 @@
 #include "platform/tv/textview.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -52,20 +49,18 @@ bool TFileViewer::readFile(const std::string& path) {
     lineStarts_.clear();
     outcome_ = ReadOutcome::unreadable;
     const auto found = dos::findExisting(path);
-    const auto opened = found ? dos::openRegularFile(*found, O_RDONLY) : dos::IoResult<int>{-1, {}};
-    if (found && !opened.error) {
+    if (found) {
         std::string text;
         std::vector<std::size_t> starts;
         // Lines are counted as the text comes in, so a file of empty lines is refused
         // before it has cost more than the budget.
-        const auto read = dos::readToEnd(opened.value, *found, [&](std::string_view piece) {
+        const auto read = dos::readRegularFile(*found, [&](std::string_view piece) {
             for (std::size_t i = 0; i < piece.size(); ++i)
                 if (piece[i] == '\n') starts.push_back(text.size() + i + 1);
             if (memoryFor(text.size() + piece.size(), starts.size() + 1) > memoryBudget_) return false;
             text.append(piece);
             return true;
         });
-        ::close(opened.value);
         if (!read.error) outcome_ = read.value ? ReadOutcome::read : ReadOutcome::tooLarge;
         if (outcome_ == ReadOutcome::read) {
             if (!text.empty()) starts.insert(starts.begin(), 0);

@@ -31,6 +31,18 @@ TEST(FileViewer, ShowsTheChosenFileUntilClosed) {
     EXPECT_EQ(h.app.deskTop->subViews().size(), 1u);
 }
 
+TEST(FileViewer, AFileTooLargeToViewIsSaidSo) {
+    Harness h;
+    h.dir.write("LINES.TXT", std::vector<unsigned char>(1000, '\n'));
+    EXPECT_FALSE(h.run([&] { charfiles::VIEWFILE(h.app, h.dir.file("LINES.TXT"), 1000); }));
+    std::string screen;
+    for (int y = 0; y < 25; ++y) screen += h.row(y);
+    EXPECT_NE(screen.find("too large to view"), std::string::npos) << screen;
+    h.display.pushKey(kbEnter);
+    EXPECT_TRUE(h.run([&] { EXPECT_EQ(charfiles::VIEWFILE(h.app, h.dir.file("LINES.TXT"), 1000), nullptr); }));
+    EXPECT_EQ(h.app.deskTop->subViews().size(), 1u);
+}
+
 TEST(FileViewer, AFileThatCannotBeReadOpensNoWindow) {
     Harness h;
     EXPECT_FALSE(h.run([&] { charfiles::VIEWFILE(h.app, h.dir.file("missing.txt")); }));

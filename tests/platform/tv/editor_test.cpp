@@ -347,4 +347,34 @@ TEST(Editor, TheDefaultDialogAsksInAMessageBox) {
     EXPECT_FALSE(h.isOpen(w));
 }
 
+TEST(Editor, EditsBeyondThePoolAreRefused) {
+    // Room for the empty line and two bytes: the third byte, a new line and a paste
+    // each get "Not enough memory" and change nothing.
+    EditorHarness h;
+    EditorPool pool(EditBuffer::memoryFor(2, 1));
+    h.services.pool = &pool;
+    TEditWindow* w = h.open("");
+    ASSERT_NE(w, nullptr);
+    h.type({"abc", Key{kbEnter}});
+    h.services.clipboard.text = "x";
+    h.app.display.push(TEvent::command(cmPaste));
+    h.run();
+    EXPECT_EQ(w->editor->buffer().text(), "ab");
+    EXPECT_EQ(h.asked, (std::vector<Asked>(3, Asked{edOutOfMemory, ""})));
+}
+
+TEST(Editor, ANameTypedForSaveAsIsStoredAsUtf8) {
+    // É reaches the program as the PC byte 0x90; the file gets the UTF-8 name.
+    testing_support::ScratchDir dir;
+    EditorHarness h;
+    h.services.editorDialog = defaultEditorDialog(h.app.program);
+    TEditWindow* w = h.open("");
+    h.type({"x"});
+    h.app.display.push(TEvent::command(cmSaveAs));
+    h.type({dir.file("H\x90ROS.TXT"), Key{kbEnter}});
+    h.run();
+    EXPECT_TRUE(std::filesystem::exists(dir.file("H\xC3\x89ROS.TXT"))) << shownScreen(h.app);
+    EXPECT_EQ(w->editor->fileName(), dir.file("H\xC3\x89ROS.TXT"));
+}
+
 }  // namespace

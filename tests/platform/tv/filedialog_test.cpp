@@ -196,6 +196,11 @@ TEST(HistoryWindow, HandsBackTheFocusedEntryWhole) {
     THistoryWindow window(TRect(0, 0, 30, 10), {"short", longPath});
     window.viewer->focusItem(1);
     EXPECT_EQ(window.getSelection(), longPath);
+
+    // Names are shown as names; the entry itself comes back byte for byte.
+    THistoryWindow names(TRect(0, 0, 30, 10), {"H\xC3\x89ROS.CHR"}, true);
+    EXPECT_EQ(names.viewer->getText(0, 80), "H\x90ROS.CHR");
+    EXPECT_EQ(names.getSelection(), "H\xC3\x89ROS.CHR");
 }
 
 }  // namespace
