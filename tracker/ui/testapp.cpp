@@ -1,7 +1,5 @@
 #include "tracker/ui/testapp.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -10,6 +8,7 @@
 #include "charfiles/ui/colorsdialog.h"
 #include "charfiles/ui/prefsdialog.h"
 #include "charfiles/ui/soundsdialog.h"
+#include "platform/dos/memory.h"
 #include "platform/dos/names.h"
 #include "platform/dos/paths.h"
 #include "platform/tv/helpviewer.h"
@@ -47,19 +46,7 @@ private:
     T old_;
 };
 
-std::size_t freeParagraphs() {
-    const long pages = ::sysconf(_SC_AVPHYS_PAGES);
-    const long pageSize = ::sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0) return 0;
-    return static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize) / paragraphBytes;
-}
-
-template <std::size_t N>
-tv::TCommandSet commandSet(const std::array<Command, N>& commands) {
-    tv::TCommandSet set;
-    for (Command c : commands) set += c;
-    return set;
-}
+std::size_t freeParagraphs() { return dos::freeMemoryBytes() / paragraphBytes; }
 
 }  // namespace
 
@@ -116,9 +103,9 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TTRACKERSERVICES services)
     ALLWININIT();
     ACTWININIT();
 
-    disableCommands(commandSet(COMBATCOMMANDS));
-    disableCommands(commandSet(FILECOMMANDS));
-    disableCommands(commandSet(LINKCOMMANDS));
+    disableCommands(tv::TCommandSet(COMBATCOMMANDS));
+    disableCommands(tv::TCommandSet(FILECOMMANDS));
+    disableCommands(tv::TCommandSet(LINKCOMMANDS));
 }
 
 // The desktop's windows hold on to members of this object (the editors' pool and
