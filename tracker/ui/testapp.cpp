@@ -83,7 +83,8 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TTRACKERSERVICES services)
     // The drivers and fonts are part of the program; there is nothing to register.
     graphicsOutput_ = bgi::outputFromEnvironment();
     if (!graphicsOutput_ && display.showsImages())
-        graphicsOutput_ = std::make_unique<bgi::TSixelOutput>([this](std::string_view sixel) { this->display().showImage(sixel); });
+        graphicsOutput_ = std::make_unique<bgi::TSixelOutput>(
+            [this](std::string_view sixel) { this->display().showImage(sixel); });
     graphics_ = std::make_unique<bgi::TGraphicsSystem>(graphicsOutput_.get());
     BGIPATH = dos::expandPath(dos::currentDirectory());
     if (STATE.PREFFLAGS & charfiles::PREFATTMODEVIDEO) {
