@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "support/scratch_dir.h"
+
 namespace bgi {
 namespace {
 
@@ -97,6 +101,20 @@ TEST(GraphicsSystem, ModesStartOnlyWithAnAdapter) {
     EXPECT_EQ(withOutput.setMode(detected, VGAMED), grOk);
     EXPECT_EQ(detected.graph->getMaxY(), 349);
     EXPECT_EQ(withOutput.setMode(detected, ATT400HI), grInvalidMode);
+}
+
+TEST(GraphicsSystem, DamagedOrMissingFontsStopTheStartQuietly) {
+    testing_support::ScratchDir fonts;
+    fonts.write("rowmant.jhf", {'1', '2', '3', '4', '5', '9', '9', 'x', '\n'});
+    TPngOutput output("/dev/null");
+    ::setenv("HERSHEY_FONTS_DIR", fonts.path().c_str(), 1);
+    testing::internal::CaptureStderr();
+    const TGraphSession s = TGraphicsSystem(&output).start(VGA, VGAMED);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    ::unsetenv("HERSHEY_FONTS_DIR");
+    EXPECT_EQ(s.result, grFontNotFound);
+    EXPECT_EQ(graphErrorMsg(s.result), "Font file not found");
+    EXPECT_EQ(printed, "");
 }
 
 TEST(GraphicsOutput, OnlyAPngSettingNamesAnOutput) {
