@@ -5,26 +5,21 @@
 #include <string>
 
 #include "support/file_text.h"
-#include "support/tmux_session.h"
+#include "support/tracker_terminal.h"
 
 using testing_support::fileText;
-using vorn_test::TmuxSession;
+using namespace vorn_test;
 
 namespace {
 
-const std::string kTracker = std::string(VORN_BIN_DIR) + "/VORN2_0B";
 const std::string kExamples = std::string(VORN_SOURCE_DIR) + "/examples/";
 
 }  // namespace
 
 TEST(ProfileEndToEnd, AltXShowsTheTextScreenInATerminalWithoutImages) {
-    TmuxSession::Options options;
-    options.env = {"VORN_SOUND=none"};
-    options.files = {{"HEROES.CHR", fileText(kExamples + "HEROES.CHR")}, {"HEROES.EXT", fileText(kExamples + "HEROES.EXT")}};
-    TmuxSession t({kTracker}, options);
-    ASSERT_TRUE(t.waitForText("VORN Ver 2.0")) << t.dump();
-    t.sendKeys({"Enter"});
-    ASSERT_TRUE(t.waitForTextGone("VORN Ver 2.0")) << t.dump();
+    TmuxSession t({trackerPath()}, trackerOptions({{"HEROES.CHR", fileText(kExamples + "HEROES.CHR")},
+                                                  {"HEROES.EXT", fileText(kExamples + "HEROES.EXT")}}));
+    ASSERT_TRUE(passAboutBox(t)) << t.dump();
 
     t.sendKeys({"M-f"});
     ASSERT_TRUE(t.waitForText("Change Directory...")) << t.dump();
