@@ -240,7 +240,6 @@ void TTESTAPP::flagCharacter(int c) {
     const TSCOPEDVALUE<std::uint16_t> context(helpCtx, std::uint16_t{HCFLAG});
     characters_.flagCharacter(c);
 }
-// The extended profile comes with the profile screen.
 void TTESTAPP::showProfile(int c) { characters_.showProfile(c, profileGraphics()); }
 
 charfiles::TPROFILEGRAPHICS TTESTAPP::profileGraphics() {
