@@ -84,7 +84,11 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TTRACKERSERVICES services)
     graphicsOutput_ = bgi::outputFromEnvironment();
     if (!graphicsOutput_ && display.showsImages())
         graphicsOutput_ = std::make_unique<bgi::TSixelOutput>(
-            [this](std::string_view sixel) { this->display().showImage(sixel); });
+            [this](std::string_view sixel) { this->display().showImage(sixel); },
+            [this] {
+                const tv::TPoint pixels = this->display().pixelSize();
+                return std::pair{pixels.x, pixels.y};
+            });
     graphics_ = std::make_unique<bgi::TGraphicsSystem>(graphicsOutput_.get());
     BGIPATH = dos::expandPath(dos::currentDirectory());
     if (STATE.PREFFLAGS & charfiles::PREFATTMODEVIDEO) {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "platform/bgi/sixelimage.h"
 #include "support/scratch_dir.h"
 
 namespace bgi {
@@ -115,6 +116,20 @@ TEST(GraphicsSystem, DamagedOrMissingFontsStopTheStartQuietly) {
     EXPECT_EQ(s.result, grFontNotFound);
     EXPECT_EQ(graphErrorMsg(s.result), "Font file not found");
     EXPECT_EQ(printed, "");
+}
+
+TEST(GraphicsOutput, SixelPicturesGrowByTheLargestFactorThatFits) {
+    struct Case {
+        int areaWidth, areaHeight, scale;
+    };
+    for (const Case& c : {Case{0, 0, 1}, Case{640, 350, 1}, Case{1279, 800, 1}, Case{1280, 700, 2},
+                          Case{1920, 1080, 3}, Case{3000, 710, 2}, Case{100, 100, 1}}) {
+        EXPECT_EQ(fittingScale(640, 350, c.areaWidth, c.areaHeight), c.scale) << c.areaWidth << "x" << c.areaHeight;
+    }
+    std::string written;
+    TSixelOutput output([&](std::string_view s) { written = s; }, [] { return std::pair{1300, 720}; });
+    EXPECT_EQ(output.show(TCanvas(640, 350)), "");
+    EXPECT_EQ(written, encodeSixel(TCanvas(640, 350), 2));
 }
 
 TEST(GraphicsOutput, OnlyAPngSettingNamesAnOutput) {

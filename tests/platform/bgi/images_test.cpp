@@ -58,31 +58,34 @@ TEST(PngImage, AFailedWriteLeavesTheEarlierFile) {
     EXPECT_EQ(dir.read("p.png"), (std::vector<unsigned char>{1, 2, 3}));
 }
 
-TEST(SixelImage, DecodesToTheSamePixels) {
+TEST(SixelImage, DecodesToTheSamePixelsAtEachScale) {
     const TCanvas c = sampleCanvas();
-    std::string bytes = encodeSixel(c);
-    ASSERT_FALSE(bytes.empty());
-    EXPECT_EQ(bytes.substr(0, 2), "\x1bP");
-    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\x1b\\");
+    for (int scale : {1, 2, 3}) {
+        std::string bytes = encodeSixel(c, scale);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(bytes.substr(0, 2), "\x1bP");
+        EXPECT_EQ(bytes.substr(bytes.size() - 2), "\x1b\\");
 
-    unsigned char* pixels = nullptr;
-    unsigned char* palette = nullptr;
-    int w = 0, h = 0, colours = 0;
-    ASSERT_TRUE(SIXEL_SUCCEEDED(sixel_decode_raw(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
-                                                 &pixels, &w, &h, &palette, &colours, nullptr)));
-    ASSERT_EQ(w, c.width());
-    ASSERT_GE(h, c.height());  // sixel bands are 6 rows high
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) {
-            // Sixel colours are whole percentages, so a channel may be off by one or two.
-            const unsigned char* rgb = palette + 3 * pixels[y * w + x];
-            const TRgb want = c.rgb(x, y);
-            ASSERT_NEAR(rgb[0], want.r, 2) << x << "," << y;
-            ASSERT_NEAR(rgb[1], want.g, 2) << x << "," << y;
-            ASSERT_NEAR(rgb[2], want.b, 2) << x << "," << y;
-        }
-    free(pixels);
-    free(palette);
+        unsigned char* pixels = nullptr;
+        unsigned char* palette = nullptr;
+        int w = 0, h = 0, colours = 0;
+        ASSERT_TRUE(SIXEL_SUCCEEDED(sixel_decode_raw(reinterpret_cast<unsigned char*>(bytes.data()),
+                                                     static_cast<int>(bytes.size()), &pixels, &w, &h, &palette,
+                                                     &colours, nullptr)));
+        ASSERT_EQ(w, c.width() * scale);
+        ASSERT_GE(h, c.height() * scale);  // sixel bands are 6 rows high
+        for (int y = 0; y < c.height() * scale; ++y)
+            for (int x = 0; x < w; ++x) {
+                // Sixel colours are whole percentages, so a channel may be off by one or two.
+                const unsigned char* rgb = palette + 3 * pixels[y * w + x];
+                const TRgb want = c.rgb(x / scale, y / scale);
+                ASSERT_NEAR(rgb[0], want.r, 2) << scale << ": " << x << "," << y;
+                ASSERT_NEAR(rgb[1], want.g, 2) << scale << ": " << x << "," << y;
+                ASSERT_NEAR(rgb[2], want.b, 2) << scale << ": " << x << "," << y;
+            }
+        free(pixels);
+        free(palette);
+    }
 }
 
 }  // namespace
