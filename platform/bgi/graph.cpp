@@ -57,7 +57,9 @@ void TGraph::outTextXY(int x, int y, std::string_view text) {
     const int baseline = vertical_ == BOTTOMTEXT ? y : vertical_ == VCENTERTEXT ? y + height / 2 : y + height;
     int pen = 0;  // font units from the text's left edge
     // A point of a glyph (font units, y up from the baseline) on the canvas.
-    auto place = [&](TStrokePoint p) { return TStrokePoint{left + scaled(pen + p.x, perMille), baseline - scaled(p.y, perMille)}; };
+    auto place = [&](TStrokePoint p) {
+        return TStrokePoint{left + scaled(pen + p.x, perMille), baseline - scaled(p.y, perMille)};
+    };
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         for (const TStroke& stroke : font().strokes(c)) {
