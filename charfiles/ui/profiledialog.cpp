@@ -20,16 +20,16 @@ void readTexts(const tv::TDataRecord& record, std::size_t& pos, Texts& texts) {
 
 std::unique_ptr<tv::TDialog> makeProfileDialog(std::string name) {
     auto d = std::make_unique<tv::TDialog>(tv::TRect(0, 0, 80, 23), std::move(name));
-    insertOkCancel(*d, tv::TRect(17, 20, 26, 22), tv::TRect(26, 20, 36, 22));
+    tv::insertOkCancel(*d, tv::TRect(17, 20, 26, 22), tv::TRect(26, 20, 36, 22));
     tv::TInputLine* first = nullptr;
     for (int i = 1; i <= static_cast<int>(DIALOGLABELS.size()); ++i) {
         const std::string label(DIALOGLABELS[static_cast<std::size_t>(i - 1)]);
         const int maxLen = static_cast<int>(PROFILEDATA::NUMBERMAX);
         tv::TInputLine* line =
             i < static_cast<int>(FIRSTROLL)
-                ? insertLabelled(*d, std::make_unique<tv::TInputLine>(tv::TRect(8, i, 13, i + 1), maxLen),
+                ? tv::insertLabelled(*d, std::make_unique<tv::TInputLine>(tv::TRect(8, i, 13, i + 1), maxLen),
                                  tv::TRect(2, i, 7, i + 1), label)
-                : insertLabelled(*d, std::make_unique<tv::TInputLine>(tv::TRect(12, i + 1, 17, i + 2), maxLen),
+                : tv::insertLabelled(*d, std::make_unique<tv::TInputLine>(tv::TRect(12, i + 1, 17, i + 2), maxLen),
                                  tv::TRect(2, i + 1, 11, i + 2), label + std::string(ROLLSUFFIX));
         if (!first) first = line;
     }

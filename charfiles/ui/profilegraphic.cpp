@@ -48,8 +48,10 @@ void DRAWGRAPHICPROFILE(bgi::TGraph& g, const CHAREXTENDEDTYPE& p, std::string_v
     g.outTextXY(10, 146, "DISADVANTAGES");
     g.outTextXY(325, 45, "POWERS");
 
-    for (std::size_t i = 1; i <= CHARACTERISTICLABELS.size(); ++i)
-        g.outTextXY(10, 12 + 10 * static_cast<int>(i), statText(p.STATS[i - 1]) + "  " + std::string(CHARACTERISTICLABELS[i - 1]));
+    for (std::size_t i = 1; i <= CHARACTERISTICLABELS.size(); ++i) {
+        const std::string line = statText(p.STATS[i - 1]) + "  " + std::string(CHARACTERISTICLABELS[i - 1]);
+        g.outTextXY(10, 12 + 10 * static_cast<int>(i), line);
+    }
     for (int i = 1; i <= 25; ++i) g.outTextXY(325, 50 + 10 * i, p.POWERS[static_cast<std::size_t>(i - 1)]);
     for (int i = 1; i <= 15; ++i) g.outTextXY(10, 151 + 10 * i, p.DISADS[static_cast<std::size_t>(i - 1)]);
 

@@ -56,15 +56,18 @@ void TGraph::outTextXY(int x, int y, std::string_view text) {
     const int left = horizontal_ == LEFTTEXT ? x : horizontal_ == CENTERTEXT ? x - width / 2 : x - width;
     const int baseline = vertical_ == BOTTOMTEXT ? y : vertical_ == VCENTERTEXT ? y + height / 2 : y + height;
     int pen = 0;  // font units from the text's left edge
+    // A point of a glyph (font units, y up from the baseline) on the canvas.
+    auto place = [&](TStrokePoint p) {
+        return TStrokePoint{left + scaled(pen + p.x, perMille), baseline - scaled(p.y, perMille)};
+    };
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         for (const TStroke& stroke : font().strokes(c)) {
-            for (std::size_t i = 1; i < stroke.size(); ++i)
-                canvas_.line(left + scaled(pen + stroke[i - 1].x, perMille), baseline - scaled(stroke[i - 1].y, perMille),
-                             left + scaled(pen + stroke[i].x, perMille), baseline - scaled(stroke[i].y, perMille),
-                             colour_, NORMWIDTH);
-            if (stroke.size() == 1)
-                canvas_.putPixel(left + scaled(pen + stroke[0].x, perMille), baseline - scaled(stroke[0].y, perMille), colour_);
+            for (std::size_t i = 1; i < stroke.size(); ++i) {
+                const TStrokePoint from = place(stroke[i - 1]), to = place(stroke[i]);
+                canvas_.line(from.x, from.y, to.x, to.y, colour_, NORMWIDTH);
+            }
+            if (stroke.size() == 1) canvas_.putPixel(place(stroke[0]).x, place(stroke[0]).y, colour_);
         }
         pen += font().advance(c);
     }

@@ -1,5 +1,6 @@
 #include "platform/bgi/output.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/bgi/pngimage.h"
@@ -9,8 +10,14 @@ namespace bgi {
 
 std::string TPngOutput::show(const TCanvas& canvas) { return writePng(canvas, path_); }
 
+int fittingScale(int width, int height, int areaWidth, int areaHeight) {
+    if (width <= 0 || height <= 0) return 1;
+    return std::max(1, std::min(areaWidth / width, areaHeight / height));
+}
+
 std::string TSixelOutput::show(const TCanvas& canvas) {
-    const std::string sixel = encodeSixel(canvas);
+    const auto [areaWidth, areaHeight] = terminalPixels_();
+    const std::string sixel = encodeSixel(canvas, fittingScale(canvas.width(), canvas.height(), areaWidth, areaHeight));
     if (sixel.empty()) return "the picture could not be encoded";
     write_(sixel);
     return {};

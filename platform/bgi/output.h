@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/bgi/canvas.h"
 
@@ -28,16 +29,25 @@ private:
     std::string path_;
 };
 
-// Encodes each canvas as sixel and hands the bytes to a terminal.
+// Encodes each canvas as sixel and hands the bytes to a terminal, each pixel enlarged by
+// the largest whole factor with which the picture still fits the terminal.
 class TSixelOutput : public TGraphicsOutput {
 public:
     using TWrite = std::function<void(std::string_view sixel)>;
-    explicit TSixelOutput(TWrite write) : write_(std::move(write)) {}
+    // The terminal's width and height in pixels; 0 where it does not tell.
+    using TPixels = std::function<std::pair<int, int>()>;
+    TSixelOutput(TWrite write, TPixels terminalPixels)
+        : write_(std::move(write)), terminalPixels_(std::move(terminalPixels)) {}
     std::string show(const TCanvas& canvas) override;
 
 private:
     TWrite write_;
+    TPixels terminalPixels_;
 };
+
+// The largest whole factor by which a picture fits an area, at least 1 (also for an
+// area of unknown size, 0).
+int fittingScale(int width, int height, int areaWidth, int areaHeight);
 
 // The output a VORN_GRAPHICS value names ("png:FILE"); nullptr for none (unset, empty
 // or not understood), so the terminal decides.

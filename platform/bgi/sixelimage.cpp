@@ -2,6 +2,7 @@
 
 #include <sixel.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -20,9 +21,23 @@ struct DitherUnref {
     void operator()(sixel_dither_t* d) const { sixel_dither_unref(d); }
 };
 
+// The colour numbers of the canvas with each pixel repeated scale times across and down.
+std::vector<unsigned char> scaledPixels(const TCanvas& canvas, int scale) {
+    const auto& pixels = canvas.pixels();
+    if (scale == 1) return {pixels.begin(), pixels.end()};
+    const auto width = static_cast<std::size_t>(canvas.width());
+    std::vector<unsigned char> out;
+    out.reserve(pixels.size() * static_cast<std::size_t>(scale * scale));
+    for (std::size_t row = 0; row < pixels.size(); row += width)
+        for (int copy = 0; copy < scale; ++copy)
+            for (std::size_t x = 0; x < width; ++x) out.insert(out.end(), static_cast<std::size_t>(scale), pixels[row + x]);
+    return out;
+}
+
 }  // namespace
 
-std::string encodeSixel(const TCanvas& canvas) {
+std::string encodeSixel(const TCanvas& canvas, int scale) {
+    scale = std::max(scale, 1);
     std::string bytes;
     sixel_output_t* rawOutput = nullptr;
     if (SIXEL_FAILED(sixel_output_new(&rawOutput, appendTo, &bytes, nullptr))) return {};
@@ -43,8 +58,9 @@ std::string encodeSixel(const TCanvas& canvas) {
     sixel_dither_set_diffusion_type(dither.get(), SIXEL_DIFFUSE_NONE);
 
     // libsixel reads the pixels without changing them, though its signature says otherwise.
-    std::vector<unsigned char> pixels = canvas.pixels();
-    if (SIXEL_FAILED(sixel_encode(pixels.data(), canvas.width(), canvas.height(), 8, dither.get(), output.get())))
+    std::vector<unsigned char> pixels = scaledPixels(canvas, scale);
+    if (SIXEL_FAILED(sixel_encode(pixels.data(), canvas.width() * scale, canvas.height() * scale, 8, dither.get(),
+                                  output.get())))
         return {};
     return bytes;
 }

@@ -8,7 +8,8 @@
 
 namespace bgi {
 
-// The sixel bytes; empty when libsixel fails (out of memory).
-std::string encodeSixel(const TCanvas& canvas);
+// The sixel bytes, every pixel drawn as a square of scale by scale; empty when libsixel
+// fails (out of memory).
+std::string encodeSixel(const TCanvas& canvas, int scale = 1);
 
 }  // namespace bgi

@@ -5,9 +5,13 @@ extern "C" {
 #include <hersheyfont.h>
 }
 
+#include "platform/dos/stderr_silenced.h"
+
 namespace bgi {
 
 std::unique_ptr<TStrokeFont> TStrokeFont::load(const std::string& name) {
+    // The reader prints what it finds wrong with a damaged file; the screen is ours.
+    const dos::StderrSilenced quiet;
     hershey_font* font = hershey_font_load(name.c_str());
     if (!font) return nullptr;
     return std::unique_ptr<TStrokeFont>(new TStrokeFont(font));

@@ -42,6 +42,9 @@ public:
     // image drawn from the top-left corner. Input stays raw, so a readKey afterwards
     // waits for a key as usual; the next flush redraws every cell.
     virtual void showImage(std::string_view sixel) = 0;
+    // The terminal's size in pixels, for fitting an image to it; zero where the
+    // terminal does not tell.
+    virtual TPoint pixelSize() const { return {}; }
 
     // Another thread asks the waiting event loop to wake up (the serial line's service
     // thread does this when bytes arrive). Safe to call from any thread.

@@ -346,6 +346,12 @@ void TTerminalDisplay::showImage(std::string_view sixel) {
     d.fullRedraw = true;
 }
 
+TPoint TTerminalDisplay::pixelSize() const {
+    winsize ws{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0) return {};
+    return {ws.ws_xpixel, ws.ws_ypixel};
+}
+
 std::unique_ptr<TDisplay> makeTerminalDisplay() { return std::make_unique<TTerminalDisplay>(); }
 
 }  // namespace tv

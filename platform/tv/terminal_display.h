@@ -32,6 +32,7 @@ public:
     void wake() override;
     bool showsImages() const override;
     void showImage(std::string_view sixel) override;
+    TPoint pixelSize() const override;
 
 private:
     struct Impl;

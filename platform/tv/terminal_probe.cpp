@@ -7,7 +7,7 @@
 #include <array>
 #include <cctype>
 #include <chrono>
-#include <cstring>
+#include <utility>
 
 namespace tv {
 namespace {

@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "charfiles/records.h"
+#include "support/char_record.h"
 #include "support/scratch_dir.h"
 #include "tracker/character.h"
 
 namespace testing_support {
-
-using Bytes = std::vector<unsigned char>;
 
 // A profile whose STATS are i+1 for STATS i and whose texts name their place.
 inline charfiles::CHAREXTENDEDTYPE numberedProfile(int tag) {
@@ -34,18 +33,10 @@ inline Bytes extImage(const std::vector<charfiles::CHAREXTENDEDTYPE>& profiles) 
 
 // A character file of the header and one record per (name, CHARKEY).
 inline Bytes charImage(const std::vector<std::pair<std::string, std::int16_t>>& characters) {
-    Bytes all;
-    auto add = [&](const charfiles::CHARNEWTYPE& r) {
-        const auto bytes = r.encode();
-        all.insert(all.end(), bytes.begin(), bytes.end());
-    };
-    add(charfiles::headerRecord());
+    Bytes all = charFileHeader();
     for (const auto& [name, key] : characters) {
-        charfiles::CHARNEWTYPE r;
-        r.NAME = name;
-        r.STATS = {18, 5, 6, 6, 3, 30, 25};
-        r.CHARKEY = key;
-        add(r);
+        const Bytes r = charRecord(name, {18, 5, 6, 6, 3, 30, 25}, key);
+        all.insert(all.end(), r.begin(), r.end());
     }
     return all;
 }

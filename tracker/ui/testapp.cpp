@@ -84,7 +84,12 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TTRACKERSERVICES services)
     // The drivers and fonts are part of the program; there is nothing to register.
     graphicsOutput_ = bgi::outputFromEnvironment();
     if (!graphicsOutput_ && display.showsImages())
-        graphicsOutput_ = std::make_unique<bgi::TSixelOutput>([this](std::string_view sixel) { this->display().showImage(sixel); });
+        graphicsOutput_ = std::make_unique<bgi::TSixelOutput>(
+            [this](std::string_view sixel) { this->display().showImage(sixel); },
+            [this] {
+                const tv::TPoint pixels = this->display().pixelSize();
+                return std::pair{pixels.x, pixels.y};
+            });
     graphics_ = std::make_unique<bgi::TGraphicsSystem>(graphicsOutput_.get());
     BGIPATH = dos::expandPath(dos::currentDirectory());
     if (STATE.PREFFLAGS & charfiles::PREFATTMODEVIDEO) {
@@ -242,7 +247,6 @@ void TTESTAPP::flagCharacter(int c) {
     const TSCOPEDVALUE<std::uint16_t> context(helpCtx, std::uint16_t{HCFLAG});
     characters_.flagCharacter(c);
 }
-// The extended profile comes with the profile screen.
 void TTESTAPP::showProfile(int c) { characters_.showProfile(c, profileGraphics()); }
 
 charfiles::TPROFILEGRAPHICS TTESTAPP::profileGraphics() {
