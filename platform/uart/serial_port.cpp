@@ -73,10 +73,13 @@ void TSerialPort::run() {
             if (!ready && (sending_ || chip_.thrLoaded)) ready = ready_;
             readLine = backlog_.size() < RECEIVE_BACKLOG;
             busy = !backlog_.empty() && !(chip_.lsr & UART_LSR_DR);
-            until = deadline();
         }
         if (!(settings == applied_)) line_->configure(applied_ = settings);
         if (ready != ready_) line_->setReady(ready_ = ready);
+        {
+            std::lock_guard guard(lock_);
+            until = deadline();  // after setReady, which may have asked for a connect now
+        }
 
         fds.clear();
         fds.push_back({wake_.fd(), POLLIN, 0});
