@@ -1,6 +1,7 @@
 #include "platform/uart/serial_port.h"
 
 #include <poll.h>
+#include <sys/prctl.h>
 
 #include <algorithm>
 #include <ctime>
@@ -78,6 +79,9 @@ bool TSerialPort::applyControl() {
 }
 
 void TSerialPort::run() {
+    // The transmitter's deadlines are a character time apart (87 us at 115200 baud);
+    // the kernel's default timer slack of 50 us would stretch every one of them.
+    prctl(PR_SET_TIMERSLACK, 1UL);
     std::vector<pollfd> fds;
     std::vector<std::uint8_t> arrived;
     for (;;) {
