@@ -19,6 +19,7 @@
 #include "link/codes.h"
 #include "link/protocol.h"
 #include "platform/uart/machine.h"
+#include "support/eventually.h"
 
 namespace linktest {
 
@@ -39,16 +40,7 @@ struct Station {
     comlink::TLINK link;
 };
 
-// Waits up to 20 s for `done` (the machine's threads run meanwhile).
-template <class F>
-bool eventually(F done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using testing_support::eventually;
 
 // The far end of an in-memory cable, written and read by the test itself with plain
 // socket calls.

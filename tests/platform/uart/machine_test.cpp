@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/uart/uart8250.h"
+#include "support/eventually.h"
 #include "support/free_port.h"
 #include "support/socat_pty_pair.h"
 
@@ -22,15 +23,7 @@ namespace {
 
 constexpr std::uint16_t COM1 = 0x3F8;
 
-template <class F>
-bool eventually(F done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
+using testing_support::eventually;
 
 // Programs COM1 as the driver does: 9600 8N1 (or `divisor`), DTR, RTS and OUT2.
 void program(TMachine& pc, std::uint8_t ier, std::uint16_t divisor = 12) {
