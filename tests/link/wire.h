@@ -26,7 +26,6 @@ namespace linktest {
 // A PC with one COM1 line, its driver and a link on COM1.
 struct Station {
     explicit Station(uart::TLineFactory lines) : pc(std::move(lines)), com(pc), link(com, 1) {}
-    ~Station() { com.CLOSECOM(1); }
 
     // The link's line: 1000-byte rings, 9600 8N1, or another speed.
     bool open(std::uint32_t baud = comlink::LINKBAUD) {
