@@ -115,8 +115,11 @@ TEST_F(DriverOnCable, WritesReachTheWireInOrderAndWaitForClearEmptiesTheRing) {
 
 TEST_F(DriverOnCable, AFullTransmitRingDropsTheNonWaitingWrite) {
     ASSERT_TRUE(com.OPENCOM(1, 1000, 4));
-    com.COMPARAMS(1, 50, 8, 'N', 1);  // 200 ms a byte: the ring stays full meanwhile
-    for (int i = 0; i < 6; ++i) com.COMWRITECH(1, 'a');
+    com.COMPARAMS(1, 50, 8, 'N', 1);  // 200 ms a byte
+    com.COMWRITECH(1, 'a');
+    // Once the UART has the first byte, the ring stays as it is for the next 200 ms.
+    ASSERT_TRUE(eventually([&] { return com.C_STATUS[1] & C_OUTEMPTY; }));
+    for (int i = 0; i < 5; ++i) com.COMWRITECH(1, 'b');
     EXPECT_TRUE(com.C_STATUS[1] & C_OUTOVERFLOW);
     EXPECT_TRUE(com.C_STATUS[1] & C_OUTFULL);
     com.CLEARCOM(1, 'o');
