@@ -230,7 +230,12 @@ bool TASYNC::waitWhile(std::uint8_t port, bool (TASYNC::*busy)(std::uint8_t), TW
     for (;;) {
         const unsigned long seen = pc_.interruptCount();
         if (!usable(port)) return false;
-        if (!(this->*busy)(port)) return true;
+        // Tested with interrupts off for the moment of the test only, so the handler's
+        // last change is the one seen.
+        pc_.disable();
+        const bool waiting = (this->*busy)(port);
+        pc_.enable();
+        if (!waiting) return true;
         auto slice = std::chrono::duration_cast<std::chrono::nanoseconds>(WAIT_SLICE);
         if (limit) {
             const auto left = deadline - std::chrono::steady_clock::now();

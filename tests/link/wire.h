@@ -81,6 +81,21 @@ class DriverOnCable : public ::testing::Test {
 protected:
     DriverOnCable() : DriverOnCable(socketPair()) {}
 
+    // COM1's status and the bytes waiting in its receive ring, read with interrupts
+    // disabled as the handler changes them.
+    std::uint8_t status() {
+        station.pc.disable();
+        const std::uint8_t s = com.C_STATUS[1];
+        station.pc.enable();
+        return s;
+    }
+    int waiting() {
+        station.pc.disable();
+        const int n = (com.C_INHEAD[1] - com.C_INTAIL[1] + com.C_INSIZE[1]) % com.C_INSIZE[1];
+        station.pc.enable();
+        return n;
+    }
+
     Station station;
     BareEnd far;
     comlink::TASYNC& com = station.com;
