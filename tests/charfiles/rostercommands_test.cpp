@@ -50,7 +50,7 @@ struct Broadcasts : tracker::TBroadcaster {
 };
 
 // Starts with every command disabled, as the tracker does.
-struct CommandSets : TCOMMANDSETS {
+struct CommandSets : tracker::TCOMMANDSETS {
     std::set<Command> enabled;
     void enableCommands(std::span<const Command> commands) override { enabled.insert(commands.begin(), commands.end()); }
     void disableCommands(std::span<const Command> commands) override {

@@ -1,7 +1,7 @@
 #include "tracker/ui/about.h"
 
-#include "charfiles/ui/dialogparts.h"
 #include "platform/tv/button.h"
+#include "platform/tv/dialogparts.h"
 #include "platform/tv/statictext.h"
 
 namespace tracker {
@@ -25,7 +25,7 @@ const char* const connectText =
 }  // namespace
 
 std::unique_ptr<tv::TDialog> makeNoticeBox(std::string title, const std::string& text) {
-    auto dialog = charfiles::makeCentredDialog(tv::TRect(0, 0, 40, 11), std::move(title));
+    auto dialog = tv::makeCentredDialog(tv::TRect(0, 0, 40, 11), std::move(title));
     tv::TRect area = dialog->getExtent();
     area.grow(-1, -1);
     area.b.y -= 3;

@@ -15,6 +15,7 @@
 #include "charfiles/settings.h"
 #include "charfiles/stepsounds.h"
 #include "dice/random.h"
+#include "dice/ui/displaykeyreader.h"
 #include "platform/dos/clock.h"
 #include "platform/objects/registry.h"
 #include "platform/speaker/speaker.h"
@@ -121,7 +122,7 @@ private:
     charfiles::TSPEAKERSTEPSOUNDS stepSounds_;
     TNOLINK link_;
     TSEQUENCER sequencer_;
-    TDISPLAYKEYREADER keyReader_;
+    dice::TDISPLAYKEYREADER keyReader_;
     TENTRYRUNNER entryRunner_;
     TINPUTLINE inputLine_;
     TLISTCONTEXT listContext_;
