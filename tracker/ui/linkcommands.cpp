@@ -146,6 +146,7 @@ void TLINKCOMMANDS::relayKey(std::uint16_t keyCode) {
 }
 
 void TLINKCOMMANDS::poll(tv::TEvent& event) {
+
     if (p_.state.CHATENABLED) {
         if (const auto key = link_.RECEIVEKEY()) event = tv::TEvent::key(*key);
     } else if (p_.state.COMMENABLED) {
