@@ -131,6 +131,13 @@ TEST_P(TrackerLink, ConnectsSendsStepsAndDiceAndDisconnectsWhenConfirmed) {
     l.t->type(" ");
     l.t->keys({tv::kbF2});
     expectBytes(*l.peer, wire::diceN("9", "3"));
+    // An explosion of 2E (dice 5 and 2) stepped once and ended: radius 1, STUN 2, BODY 1.
+    l.t->dice.queued = {5, 2, 4};
+    l.t->display.pushText("2E");
+    l.t->display.pushKey('+');
+    l.t->display.pushKey(tv::kbEsc);
+    l.t->keys({tv::kbF2});
+    expectBytes(*l.peer, wire::diceX("1", "2", "1"));
 
     // Any way out of the question but No goes on.
     l.command(tracker::CMDISCONNECT);
