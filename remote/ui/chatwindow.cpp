@@ -1,0 +1,43 @@
+#include "remote/ui/chatwindow.h"
+
+#include <memory>
+
+#include "platform/tv/filedialog.h"
+#include "platform/tv/program.h"
+
+namespace remote {
+
+namespace {
+
+const tv::TRect chatBounds(20, 3, 80, 20);  // the Message Window's bounds
+constexpr std::uint16_t saveAsHistory = 101;
+
+}  // namespace
+
+TEDITWINDOW2::TEDITWINDOW2(const std::string& fileName, tv::TEditorServices& services,
+                           std::function<void()> endRelay)
+    : tv::TEditWindow(chatBounds, fileName, tv::wnNoNumber, services), endRelay_(std::move(endRelay)) {
+    state &= static_cast<std::uint16_t>(~tv::sfShadow);
+}
+
+void TEDITWINDOW2::handleEvent(tv::TEvent& event) {
+    if (event.what == tv::evCommand && event.message.command == tv::cmClose) endRelay_();
+    tv::TEditWindow::handleEvent(event);
+}
+
+tv::TEditorDialog DOEDITDIALOG(tv::TProgram& app, tv::THistoryLists& histories) {
+    return [&app, &histories, messages = tv::defaultEditorDialog(app)](int kind, std::string& name) {
+        if (kind != tv::edSaveAs) return messages(kind, name);
+        auto dialog = std::make_unique<tv::TFileDialog>("*.*", "Save file as", "~N~ame", tv::fdOKButton,
+                                                        saveAsHistory, histories);
+        tv::TDataRecord record{name};
+        const tv::Command ended = app.executeDialog(std::move(dialog), &record);
+        if (ended != tv::cmCancel) {
+            std::size_t pos = 0;
+            name = tv::readField<std::string>(record, pos);
+        }
+        return ended;
+    };
+}
+
+}  // namespace remote

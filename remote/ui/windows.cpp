@@ -1,0 +1,25 @@
+#include "remote/ui/windows.h"
+
+#include "platform/tv/statictext.h"
+#include "remote/commands.h"
+
+namespace remote {
+
+void TREMOTEDICEINTERIOR::handleEvent(tv::TEvent& event) {
+    const bool showDice = event.what == tv::evBroadcast && event.message.command == CMSHOWDICE;
+    dice::TDICEWININTERIOR::handleEvent(event);
+    if (showDice) shown_();
+}
+
+std::unique_ptr<tv::TDialog> makeConnectBox() {
+    auto dialog = std::make_unique<tv::TDialog>(tv::TRect(0, 0, 40, 11), "Connect");
+    dialog->options |= tv::ofCentered;
+    tv::TRect text = dialog->getExtent();
+    text.grow(-1, -1);
+    text.b.y -= 3;
+    dialog->insert(std::make_unique<tv::TStaticText>(
+        text, "\n\x03" "Attempting to Establish\n\x03" "A Remote Link\n\n\x03Please Wait"));
+    return dialog;
+}
+
+}  // namespace remote
