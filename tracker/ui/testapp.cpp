@@ -1,7 +1,5 @@
 #include "tracker/ui/testapp.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -10,6 +8,7 @@
 #include "charfiles/ui/colorsdialog.h"
 #include "charfiles/ui/prefsdialog.h"
 #include "charfiles/ui/soundsdialog.h"
+#include "platform/dos/memory.h"
 #include "platform/dos/names.h"
 #include "platform/dos/paths.h"
 #include "platform/tv/helpviewer.h"
@@ -47,12 +46,7 @@ private:
     T old_;
 };
 
-std::size_t freeParagraphs() {
-    const long pages = ::sysconf(_SC_AVPHYS_PAGES);
-    const long pageSize = ::sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0) return 0;
-    return static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize) / paragraphBytes;
-}
+std::size_t freeParagraphs() { return dos::freeMemoryBytes() / paragraphBytes; }
 
 template <std::size_t N>
 tv::TCommandSet commandSet(const std::array<Command, N>& commands) {
