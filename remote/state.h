@@ -1,6 +1,7 @@
 #pragma once
 // The remote terminal's program-wide state: one object, made at start-up and passed to
-// whatever needs it, holding the values the program starts with.
+// whatever needs it, holding the values the program starts with. The link flags
+// COMMENABLED and CHATENABLED are the link's own (comlink::TLINK).
 #include <cstdint>
 #include <string>
 
@@ -12,8 +13,6 @@ namespace remote {
 
 struct TREMOTESTATE {
     SYS SYSFLAGS;               // from RMVORN.CFG
-    bool COMMENABLED = false;   // the link is up
-    bool CHATENABLED = false;   // a chat window is open; keys are relayed
     std::int16_t SEGMEN = 12;   // segment 1..12 as the tracker stepped it
     std::int16_t TURN = 0;
     std::string REP;            // the dice expression being typed
@@ -28,8 +27,9 @@ struct TREMOTESTATE {
     std::int16_t SPLAYER = 0;       // the player named by the last link request or selection
 
     bool flag(std::uint16_t bit) const { return (SYSFLAGS.FLAGS & bit) != 0; }
-    // The driver's port number for the chosen radio button.
-    int port() const { return SYSFLAGS.CPORT + 1; }
+    // The driver's port number for the chosen radio button (a value that names no port
+    // makes the driver refuse it).
+    std::uint8_t port() const { return static_cast<std::uint8_t>(SYSFLAGS.CPORT + 1); }
 };
 
 }  // namespace remote

@@ -52,13 +52,13 @@ void TSEGINTERIOR::draw() {
     drawPlacedTexts(*this, {{0, 1, text}});
 }
 
-TSTATUSINTERIOR::TSTATUSINTERIOR(const tv::TRect& bounds, const TREMOTESTATE& state)
-    : TSTATEVIEW(bounds, CMSTATUSUPDATE, state) {
+TSTATUSINTERIOR::TSTATUSINTERIOR(const tv::TRect& bounds, const bool& commEnabled)
+    : tv::TRedrawView(bounds, CMSTATUSUPDATE), commEnabled_(commEnabled) {
     showCursor();
 }
 
 void TSTATUSINTERIOR::draw() {
-    drawPlacedTexts(*this, {{0, 1, state_.COMMENABLED ? "Communcations Link: ON" : "Communcations Link: OFF"}});
+    drawPlacedTexts(*this, {{0, 1, commEnabled_ ? "Communcations Link: ON" : "Communcations Link: OFF"}});
 }
 
 void TTERMINTERIOR::draw() {

@@ -49,10 +49,14 @@ public:
 };
 
 // "Communcations Link: ON" or "OFF" (this program's own spelling). CMSTATUSUPDATE.
-class TSTATUSINTERIOR : public TSTATEVIEW {
+class TSTATUSINTERIOR : public tv::TRedrawView {
 public:
-    TSTATUSINTERIOR(const tv::TRect& bounds, const TREMOTESTATE& state);
+    // commEnabled is the link's flag and outlives the view.
+    TSTATUSINTERIOR(const tv::TRect& bounds, const bool& commEnabled);
     void draw() override;
+
+private:
+    const bool& commEnabled_;
 };
 
 // The Message Window's two lines, shown while no chat covers it. Listens for nothing.

@@ -4,12 +4,12 @@
 
 #include "charfiles/beep.h"
 #include "dice/roller.h"
+#include "link/chatfile.h"
 #include "platform/dos/names.h"
 #include "platform/dos/paths.h"
 #include "platform/tv/calculator.h"
 #include "platform/tv/helpviewer.h"
 #include "platform/tv/msgbox.h"
-#include "remote/chatname.h"
 #include "remote/commands.h"
 #include "remote/ui/about.h"
 #include "remote/ui/appmenus.h"
@@ -30,7 +30,6 @@ const tv::TRect helpBounds(0, 0, 64, 20);
 const tv::TRect linkBoxBounds(23, 6, 63, 15);
 const tv::TRect outcomeBoxBounds(1, 1, 39, 7);
 const tv::TRect chatRequestBounds(20, 6, 60, 12);
-constexpr std::uint8_t closeScanCode = 0x60;  // the close pair 0x60 0x00 is Ctrl+F3
 
 tv::TCommandSet commandSet(std::initializer_list<Command> commands) { return tv::TCommandSet(commands); }
 
@@ -82,17 +81,14 @@ void TTESTAPP::DONE() {
     if (done_) return;
     done_ = true;
     CONFIGFILE.close();
-    if (STATE.COMMENABLED) {
-        services_.link.close();
-        STATE.COMMENABLED = false;
-    }
+    services_.link.CLOSEATEXIT();
     // Chat transcripts are scratch files: one that cannot be deleted is left silently.
     [[maybe_unused]] const auto deleted = dos::deleteMatching(services_.workDir, chatFiles);
 }
 
 void TTESTAPP::getEvent(tv::TEvent& event) {
     tv::TProgram::getEvent(event);
-    if (event.what == tv::evKeyDown && STATE.CHATENABLED) services_.link.sendKey(event.keyDown.keyCode);
+    if (event.what == tv::evKeyDown && services_.link.CHATENABLED) services_.link.SENDKEY(event.keyDown.keyCode);
     // The link is read only by the main loop: while a dialog or menu runs its own loop,
     // received bytes wait in the driver's ring.
     if (event.what == tv::evNothing && !dispatching_) pollLink(event);
@@ -100,19 +96,18 @@ void TTESTAPP::getEvent(tv::TEvent& event) {
 }
 
 void TTESTAPP::pollLink(tv::TEvent& event) {
-    if (STATE.CHATENABLED) {
-        const auto scan = services_.link.poll();
-        if (!scan || *scan == 0) return;
-        const auto character = services_.link.payloadByte();
-        if (!character) return;
-        event = tv::TEvent::key(static_cast<tv::KeyCode>(*scan << 8 | *character));
+    comlink::TLINK& link = services_.link;
+    if (link.CHATENABLED) {
+        const auto key = link.RECEIVEKEY();
+        if (!key) return;
+        event = tv::TEvent::key(*key);
         // The peer's closing pair is Ctrl+F3, which the status line makes a close.
         if (statusLine) statusLine->handleEvent(event);
-    } else if (STATE.COMMENABLED) {
-        const auto code = services_.link.poll();
-        if (!code || *code < 1 || *code > 8) return;
+    } else if (link.COMMENABLED) {
+        const int command = link.REMOTEPOLL();
+        if (command == 0) return;
         event.what = tv::evCommand;
-        event.message.command = static_cast<Command>(LINKCOMMANDBASE + *code);
+        event.message.command = static_cast<Command>(command);
         event.message.infoPtr = nullptr;
     }
 }
@@ -210,46 +205,43 @@ void TTESTAPP::fallingTone() { charfiles::TONE(services_.speaker, '-'); }
 void TTESTAPP::postTwelveAlarm() { charfiles::POSTTWELVE(services_.speaker); }
 
 void TTESTAPP::playerJoined(std::string_view name) {
-    if (STATE.COMMENABLED) services_.link.sendPlayerJoined(name);
+    if (services_.link.COMMENABLED) services_.link.SENDPLAYERJOINED(std::string(name));
 }
 
 void TTESTAPP::playerLeft(std::uint8_t index) {
-    if (STATE.COMMENABLED) services_.link.sendPlayerLeft(index);
+    if (services_.link.COMMENABLED) services_.link.SENDPLAYERLEFT(index);
 }
 
 void TTESTAPP::SENDDICE() {
-    if (STATE.COMMENABLED) services_.link.sendDice(STATE.DICERESULT);
+    if (services_.link.COMMENABLED) services_.link.SENDDICE(STATE.DICERESULT);
 }
 
 void TTESTAPP::RECEIVEDICE() {
     // A message broken off mid-way is dropped; the shown result stays as it was.
-    if (services_.link.receiveDice(STATE.DICERESULT)) broadcast(CMSHOWDICE);
+    if (services_.link.RECEIVEDICE(STATE.DICERESULT, true)) broadcast(CMSHOWDICE);
 }
 
 void TTESTAPP::CHAT(const std::string& fileName) {
     const std::string path = fileName.empty() ? std::string() : dos::joinPath(services_.workDir, fileName);
     auto window = std::make_unique<TEDITWINDOW2>(path, editors_, [this] {
-        if (!STATE.CHATENABLED) return;
-        STATE.CHATENABLED = false;
-        services_.link.sendKey(static_cast<tv::KeyCode>(closeScanCode << 8));
+        if (services_.link.CHATENABLED) services_.link.CLOSECHAT();
     });
     auto chat = validView(std::move(window));
     if (!chat) return;
-    STATE.CHATENABLED = true;
+    services_.link.CHATENABLED = true;
     deskTop->insert(std::move(chat));
 }
 
 void TTESTAPP::askPrivateChat() {
-    const auto index = services_.link.payloadByte();
+    // The two lists can differ after edits: a request for no player here is ignored.
+    const auto index = services_.link.READPLAYERINDEX(static_cast<std::size_t>(STATE.PLAYERS.getCount()));
     if (!index) return;
     STATE.SPLAYER = *index;
-    // The two lists can differ after edits: a request for no player here is ignored.
     const TPLAYER* player = STATE.PLAYERS.find(*index);
-    if (!player) return;
     if (tv::messageBoxRect(*this, chatRequestBounds, "\x03" "Chat for " + player->NAME,
                            tv::mfConfirmation | tv::mfOKButton) == tv::cmCancel)
         return;
-    CHAT(chatFileName(player->NAME));
+    CHAT(comlink::chatFileName(player->NAME));
 }
 
 void TTESTAPP::CONNECT() {
@@ -257,24 +249,26 @@ void TTESTAPP::CONNECT() {
     if (!box) return;
     tv::TDialog* shown = deskTop->insert(std::move(box));
     const auto takeBack = [&] { std::unique_ptr<tv::TView> gone = deskTop->remove(shown); };
-    if (STATE.COMMENABLED) {
+    comlink::TLINK& link = services_.link;
+    if (link.COMMENABLED) {
         takeBack();
         broadcast(CMSTATUSUPDATE);
         return;
     }
-    flushScreen();
-    if (!services_.link.open(STATE.port())) {
+    flushScreen();  // the box shows during the wait, in which nothing else runs
+    // The port chosen now; an open link stays on the port it was opened on.
+    link.port = STATE.port();
+    const comlink::TCONNECTRESULT result = comlink::CONNECTREMOTE(link, services_.clock, services_.handshakePause);
+    if (result == comlink::TCONNECTRESULT::noPort) {
         tv::messageBoxRect(*this, linkBoxBounds, "\x03" "Communications Error. Check for Proper COM Port.",
                            tv::mfError | tv::mfOKButton);
         takeBack();
         return;
     }
-    const bool answered = services_.link.handshake(services_.clock);
     takeBack();
-    if (answered) {
+    if (result == comlink::TCONNECTRESULT::connected) {
         tv::messageBoxRect(*this, outcomeBoxBounds, "\x03" "Connection Established",
                            tv::mfInformation | tv::mfOKButton);
-        STATE.COMMENABLED = true;
         followLink();
     } else {
         tv::messageBoxRect(*this, outcomeBoxBounds, "\x03Timeout. No Connection.", tv::mfError | tv::mfOKButton);
@@ -288,9 +282,8 @@ void TTESTAPP::DISCONNECT(bool ask) {
         broadcast(CMSTATUSUPDATE);
         return;
     }
-    if (STATE.COMMENABLED) {
-        services_.link.disconnect();
-        STATE.COMMENABLED = false;
+    if (services_.link.COMMENABLED) {
+        services_.link.DISCONNECT();
         followLink();
     }
     broadcast(CMSTATUSUPDATE);
@@ -298,7 +291,7 @@ void TTESTAPP::DISCONNECT(bool ask) {
 
 void TTESTAPP::followLink() {
     const tv::TCommandSet connected = commandSet({CONNECTEDCOMMANDS[0], CONNECTEDCOMMANDS[1]});
-    if (STATE.COMMENABLED) {
+    if (services_.link.COMMENABLED) {
         disableCommand(CMCONNECT);
         enableCommands(connected);
     } else {

@@ -13,6 +13,8 @@
 
 #include "dice/random.h"
 #include "dice/ui/displaykeyreader.h"
+#include "link/handshake.h"
+#include "link/protocol.h"
 #include "platform/dos/clock.h"
 #include "platform/speaker/speaker.h"
 #include "platform/tv/editor.h"
@@ -23,7 +25,6 @@
 #include "remote/commands.h"
 #include "remote/config.h"
 #include "remote/inputline.h"
-#include "remote/remotelink.h"
 #include "remote/segment.h"
 #include "remote/state.h"
 #include "remote/ui/playerdialogs.h"
@@ -36,10 +37,11 @@ struct TREMOTESERVICES {
     speaker::Speaker& speaker;  // segment tones and the post-twelve alarm
     dice::DiceSource& dice;     // every roll, seeded once by its owner
     const dos::Clock& clock;    // the time of day shown and the handshake's minute
-    TREMOTELINK& link;          // the serial link
+    comlink::TLINK& link;       // the serial link and its COMMENABLED, CHATENABLED
     std::string workDir;        // "RMVORN.CFG" and the chat files "*.CHT"
     std::string programDir;     // where "REMHLP.HLP" is looked for
     std::size_t editorPoolBytes = 0;  // the chat editor's share of the free memory
+    comlink::THandshakePause handshakePause = {};  // between passes of the handshake
 };
 
 // Paragraphs (16 bytes) of memory kept for objects; free memory beyond them becomes the
