@@ -46,6 +46,9 @@ std::unique_ptr<tv::TStatusLine> INITSTATUSLINE(tv::TRect r) {
         {"~F10~ Reset", tv::kbF10, CMRESET},
         {"~Alt-Q~ Quit", tv::kbAltQ, tv::cmQuit},
         {"", tv::kbCtrlF3, tv::cmClose},
+        // Alt+P is also the Player menu's letter, which the menu bar would take first;
+        // bound here it does what the Preferences entry's key text says.
+        {"", tv::kbAltP, CMPREFERENCES},
     };
     return std::make_unique<tv::TStatusLine>(r, std::vector<tv::TStatusDef>{{0, 0xFFFF, std::move(items)}});
 }
