@@ -19,7 +19,7 @@ const tv::TRect listBounds(3, 3, 25, 14);
 const tv::TRect barBounds(25, 3, 26, 14);
 
 const char* const listFullText = "\x03No room for another player: the Players window holds 20.";
-const char* const nameTakenText = "\x03" "Another player has that name already.";
+const char* const nameTakenText = "\x03" "A player of that name exists.";
 const char* const wrongPasswordText = "\x03Wrong password.";
 
 tv::TInputLine* insertField(tv::TDialog& d, const tv::TRect& bounds, const tv::TRect& labelBounds,
@@ -70,15 +70,15 @@ std::unique_ptr<tv::TDialog> makePasswordDialog() {
 
 }  // namespace
 
-std::unique_ptr<tv::TDialog> makePlayerDialog(std::string title) {
-    auto d = std::make_unique<tv::TDialog>(tv::TRect(23, 5, 63, 18), std::move(title));
-    d->insert(std::make_unique<tv::TButton>(tv::TRect(15, 10, 25, 12), "~O~k", tv::cmOK, tv::bfDefault));
-    d->insert(std::make_unique<tv::TButton>(tv::TRect(28, 10, 38, 12), "Cancel", tv::cmCancel, tv::bfNormal));
-    auto* name = insertField(*d, tv::TRect(9, 2, 26, 3), tv::TRect(2, 2, 8, 3), "Name:", 0);
-    insertField(*d, tv::TRect(9, 5, 26, 6), tv::TRect(2, 4, 12, 5), "Password:", passwordMask);
-    name->select();
-    return d;
+TPLAYERDIALOG::TPLAYERDIALOG(std::string title) : tv::TDialog(tv::TRect(23, 5, 63, 18), std::move(title)) {
+    insert(std::make_unique<tv::TButton>(tv::TRect(15, 10, 25, 12), "~O~k", tv::cmOK, tv::bfDefault));
+    insert(std::make_unique<tv::TButton>(tv::TRect(28, 10, 38, 12), "Cancel", tv::cmCancel, tv::bfNormal));
+    name_ = insertField(*this, tv::TRect(9, 2, 26, 3), tv::TRect(2, 2, 8, 3), "Name:", 0);
+    insertField(*this, tv::TRect(9, 5, 26, 6), tv::TRect(2, 4, 12, 5), "Password:", passwordMask);
+    focusName();
 }
+
+void TPLAYERDIALOG::focusName() { name_->select(); }
 
 std::unique_ptr<tv::TDialog> makeSelectDialog() { return makeListDialog("Select Player", "~O~k", true); }
 
@@ -86,11 +86,12 @@ std::unique_ptr<tv::TDialog> makeRemoveDialog() { return makeListDialog("Remove 
 
 void TPLAYERCOMMANDS::NEWPLAYER() {
     PLAYERHOLDER = {};
-    auto dialog = app_.validView(makePlayerDialog("New Player"));
+    auto dialog = app_.validView(std::make_unique<TPLAYERDIALOG>("New Player"));
     if (!dialog) return;
     for (;;) {
         // Loaded from the emptied holder each time, so the dialog always opens empty.
         dialog->setDataRecord({PLAYERHOLDER.NAME, PLAYERHOLDER.PASSWORD});
+        dialog->focusName();
         if (app_.deskTop->execView(*dialog) == tv::cmCancel) break;
         const tv::TDataRecord data = dialog->getDataRecord();
         std::size_t pos = 0;
@@ -130,7 +131,7 @@ void TPLAYERCOMMANDS::EDITPLAYER(int index) {
     PLAYERHOLDER = {player->NAME, player->PASSWORD};
     const std::uint8_t number = player->PLAYERNUM;
     tv::TDataRecord data{PLAYERHOLDER.NAME, PLAYERHOLDER.PASSWORD};
-    if (app_.executeDialog(makePlayerDialog("Edit Player"), &data) == tv::cmCancel) return;
+    if (app_.executeDialog(std::make_unique<TPLAYERDIALOG>("Edit Player"), &data) == tv::cmCancel) return;
     std::size_t pos = 0;
     const PLAYERTYPE edited{tv::readField<std::string>(data, pos), tv::readField<std::string>(data, pos)};
     if (edited.NAME.empty()) return;

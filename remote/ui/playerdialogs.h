@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/tv/dialog.h"
+#include "platform/tv/view.h"
 #include "platform/tv/program.h"
 #include "remote/state.h"
 
@@ -19,7 +20,15 @@ struct PLAYERTYPE {
 
 // "New Player" or "Edit Player": 40 by 13 at desktop column 23, line 5, the focus on
 // the name line; the password line shows one '*' for each character.
-std::unique_ptr<tv::TDialog> makePlayerDialog(std::string title);
+class TPLAYERDIALOG : public tv::TDialog {
+public:
+    explicit TPLAYERDIALOG(std::string title);
+    // Puts the focus back on the name line, as each run of the dialog starts.
+    void focusName();
+
+private:
+    tv::TView* name_ = nullptr;  // owned by the dialog
+};
 // "Select Player" (buttons Ok, Cancel) or "Remove Players" (Remove, Cancel the default):
 // 40 by 15 at desktop column 20, line 5, a scroll bar and a list of the players' names.
 std::unique_ptr<tv::TDialog> makeSelectDialog();
