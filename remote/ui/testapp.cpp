@@ -245,27 +245,34 @@ void TTESTAPP::askPrivateChat() {
 }
 
 void TTESTAPP::CONNECT() {
-    auto box = validView(makeConnectBox());
-    if (!box) return;
-    tv::TDialog* shown = deskTop->insert(std::move(box));
-    const auto takeBack = [&] { std::unique_ptr<tv::TView> gone = deskTop->remove(shown); };
+    auto made = validView(makeConnectBox());
+    if (!made) return;
+    // The box shows while the program waits; it goes before the outcome's message, and
+    // in any case when this returns.
+    struct TSHOWNBOX {
+        tv::TDeskTop& desk;
+        tv::TView* box;
+        void takeBack() {
+            if (box) std::unique_ptr<tv::TView> gone = desk.remove(std::exchange(box, nullptr));
+        }
+        ~TSHOWNBOX() { takeBack(); }
+    } shown{*deskTop, deskTop->insert(std::move(made))};
     comlink::TLINK& link = services_.link;
     if (link.COMMENABLED) {
-        takeBack();
+        shown.takeBack();
         broadcast(CMSTATUSUPDATE);
         return;
     }
-    flushScreen();  // the box shows during the wait, in which nothing else runs
+    flushScreen();  // nothing else runs during the wait
     // The port chosen now; an open link stays on the port it was opened on.
     link.port = STATE.port();
     const comlink::TCONNECTRESULT result = comlink::CONNECTREMOTE(link, services_.clock, services_.handshakePause);
     if (result == comlink::TCONNECTRESULT::noPort) {
         tv::messageBoxRect(*this, linkBoxBounds, "\x03" "Communications Error. Check for Proper COM Port.",
                            tv::mfError | tv::mfOKButton);
-        takeBack();
         return;
     }
-    takeBack();
+    shown.takeBack();
     if (result == comlink::TCONNECTRESULT::connected) {
         tv::messageBoxRect(*this, outcomeBoxBounds, "\x03" "Connection Established",
                            tv::mfInformation | tv::mfOKButton);

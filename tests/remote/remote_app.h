@@ -3,6 +3,7 @@
 // directory a scratch directory (RMVORN.CFG, chat files), sounds into a WAV file there,
 // every die a 3, a fixed clock. Its serial line is `line` on COM1 (a tty path or a TCP
 // description), or none at all.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ public:
     // box is answered with Enter first.
     void start(bool closeAbout = true) {
         app = std::make_unique<remote::TTESTAPP>(
-            display, remote::TREMOTESERVICES{speaker, dice, clock, link, dir.path(), programDir, 1 << 20, {}});
+            display, remote::TREMOTESERVICES{speaker, dice, clock, link, dir.path(), programDir, 1 << 20, handshakePause});
         if (closeAbout) display.pushKey(tv::kbEnter);
         settle([&] { app->run(); });
     }
@@ -73,6 +74,26 @@ public:
     bool onScreen(const std::string& text) const { return screen().find(text) != std::string::npos; }
     bool enabled(remote::Command c) const { return app->commandEnabled(c); }
 
+    // For input from another thread (the serial line): each wait sleeps a little, so
+    // the loop runs until nothing has come for a while.
+    void waitForLine() {
+        display.setLongestWait(20);
+        display.setStarvationLimit(5);
+    }
+    // Runs the loop until done() holds, or gives up after about ten seconds.
+    template <class Done>
+    bool settleUntil(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            // An empty event starts the display's count of idle waits afresh, so each
+            // round gets its passes.
+            display.push(tv::TEvent{});
+            settle();
+            if (done()) return true;
+            if (std::chrono::steady_clock::now() > deadline) return false;
+        }
+    }
+
     testing_support::ScratchDir dir;
     tv::THeadlessDisplay display;
     speaker::Speaker speaker;
@@ -82,6 +103,7 @@ public:
     comlink::TASYNC driver;
     comlink::TLINK link;
     std::string programDir = VORN_BIN_DIR;  // where REMHLP.HLP is looked for
+    comlink::THandshakePause handshakePause;  // empty: the handshake's own short sleeps
     std::unique_ptr<remote::TTESTAPP> app;
 
 private:
