@@ -202,17 +202,16 @@ std::uint8_t TASYNC::COMREADCH(std::uint8_t COMPORT) {
     return ch;
 }
 
-bool TASYNC::receiveEmpty(std::uint8_t port) const { return C_STATUS[port] & C_INEMPTY; }
-bool TASYNC::transmitBlocked(std::uint8_t port) const { return C_STATUS[port] & (C_OUTFULL | C_OUTOVERFLOW); }
+bool TASYNC::receiveEmpty(std::uint8_t port) { return C_STATUS[port] & C_INEMPTY; }
+bool TASYNC::transmitBlocked(std::uint8_t port) { return C_STATUS[port] & (C_OUTFULL | C_OUTOVERFLOW); }
 
-bool TASYNC::transmitPending(std::uint8_t port) const {
+bool TASYNC::transmitPending(std::uint8_t port) {
     // Status and the transmit-empty enable are read with interrupts on, as the waiting
     // loop on the PC polls them.
-    auto& self = const_cast<TASYNC&>(*this);
-    return !(C_STATUS[port] & C_OUTEMPTY) || (self.pc_.inb(reg(port, UART_IER)) & UART_IER_THRI);
+    return !(C_STATUS[port] & C_OUTEMPTY) || (pc_.inb(reg(port, UART_IER)) & UART_IER_THRI);
 }
 
-bool TASYNC::waitWhile(std::uint8_t port, bool (TASYNC::*busy)(std::uint8_t) const, TWaitLimit limit) {
+bool TASYNC::waitWhile(std::uint8_t port, bool (TASYNC::*busy)(std::uint8_t), TWaitLimit limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit.value_or(std::chrono::milliseconds(0));
     for (;;) {
         const unsigned long seen = pc_.interruptCount();

@@ -97,10 +97,11 @@ private:
     bool usable(std::uint8_t port) const;
     void discardPending(std::uint16_t base);  // reads MSR, LSR, RBR and IIR
     void queue(std::uint8_t port, std::uint8_t ch);
-    bool waitWhile(std::uint8_t port, bool (TASYNC::*busy)(std::uint8_t) const, TWaitLimit limit);
-    bool receiveEmpty(std::uint8_t port) const;
-    bool transmitBlocked(std::uint8_t port) const;
-    bool transmitPending(std::uint8_t port) const;
+    // Sleeps in HLT while `busy` holds, at most `limit`; false on time-out or a closed port.
+    bool waitWhile(std::uint8_t port, bool (TASYNC::*busy)(std::uint8_t), TWaitLimit limit);
+    bool receiveEmpty(std::uint8_t port);
+    bool transmitBlocked(std::uint8_t port);
+    bool transmitPending(std::uint8_t port);
     void serviceReceive(std::uint8_t port);
     void serviceTransmit(std::uint8_t port);
     void transmitNudge(std::uint8_t port);
