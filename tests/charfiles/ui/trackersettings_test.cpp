@@ -5,6 +5,7 @@
 #include "dice/random.h"
 #include "platform/speaker/speaker.h"
 #include "settings_harness.h"
+#include "support/tracker_start.h"
 #include "tracker/commands.h"
 #include "tracker/ui/apppalette.h"
 #include "tracker/ui/testapp.h"
@@ -35,12 +36,11 @@ struct Tracker {
         // the loop gets its idle passes again after the last run starved.
         display.push(TEvent{});
         try {
-            if (!started) {
-                started = true;
-                display.pushKey(kbEnter);
-                app->run();
-            } else {
+            if (started) {
                 app->execute();
+            } else {
+                started = true;
+                testing_support::startTracker(display, *app);
             }
         } catch (const THeadlessStarved&) {
         }
