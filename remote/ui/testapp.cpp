@@ -192,7 +192,11 @@ void TTESTAPP::showHelp(tv::TEvent& event) {
 }
 
 void TTESTAPP::rollDice(std::string_view expression) {
-    dice::ROLLDICE(expression, STATE.DICERESULT, services_.dice, keyReader_, [this] { broadcast(CMSHOWDICE); });
+    // An explosion reads its keys itself: each result is put on the screen at once.
+    dice::ROLLDICE(expression, STATE.DICERESULT, services_.dice, keyReader_, [this] {
+        broadcast(CMSHOWDICE);
+        flushScreen();
+    });
 }
 
 void TTESTAPP::SEGMENT(char direction) {
