@@ -1,7 +1,7 @@
 #include "remote/ui/about.h"
 
 #include "platform/tv/button.h"
-#include "platform/tv/statictext.h"
+#include "remote/ui/windows.h"
 
 namespace remote {
 
@@ -19,12 +19,7 @@ const char* const aboutText =
 }  // namespace
 
 std::unique_ptr<tv::TDialog> makeAboutBox() {
-    auto dialog = std::make_unique<tv::TDialog>(tv::TRect(0, 0, 40, 11), "About");
-    dialog->options |= tv::ofCentered;
-    tv::TRect text = dialog->getExtent();
-    text.grow(-1, -1);
-    text.b.y -= 3;
-    dialog->insert(std::make_unique<tv::TStaticText>(text, aboutText));
+    auto dialog = makeTextBox("About", aboutText);
     dialog->insert(std::make_unique<tv::TButton>(tv::TRect(15, 8, 25, 10), "~O~K", tv::cmOK, tv::bfDefault));
     return dialog;
 }

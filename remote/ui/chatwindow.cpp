@@ -1,9 +1,6 @@
 #include "remote/ui/chatwindow.h"
 
-#include <memory>
-
-#include "platform/tv/filedialog.h"
-#include "platform/tv/program.h"
+#include "platform/tv/saveasdialog.h"
 
 namespace remote {
 
@@ -26,18 +23,7 @@ void TEDITWINDOW2::handleEvent(tv::TEvent& event) {
 }
 
 tv::TEditorDialog DOEDITDIALOG(tv::TProgram& app, tv::THistoryLists& histories) {
-    return [&app, &histories, messages = tv::defaultEditorDialog(app)](int kind, std::string& name) {
-        if (kind != tv::edSaveAs) return messages(kind, name);
-        auto dialog = std::make_unique<tv::TFileDialog>("*.*", "Save file as", "~N~ame", tv::fdOKButton,
-                                                        saveAsHistory, histories);
-        tv::TDataRecord record{name};
-        const tv::Command ended = app.executeDialog(std::move(dialog), &record);
-        if (ended != tv::cmCancel) {
-            std::size_t pos = 0;
-            name = tv::readField<std::string>(record, pos);
-        }
-        return ended;
-    };
+    return tv::fileDialogEditorDialog(app, histories, saveAsHistory);
 }
 
 }  // namespace remote

@@ -37,7 +37,8 @@ std::unique_ptr<tv::TDialog> makeListDialog(std::string title, const char* okTit
     d->insert(std::make_unique<tv::TButton>(tv::TRect(28, 7, 38, 9), okTitle, tv::cmOK,
                                             okIsDefault ? tv::bfDefault : tv::bfNormal));
     d->insert(std::make_unique<tv::TButton>(tv::TRect(28, 10, 38, 12), "Cancel", tv::cmCancel,
-                                            okIsDefault ? tv::bfNormal : tv::bfDefault));
+                                            okIsDefault ? tv::bfNormal : tv::bfDefault))
+        ->helpCtx = HCCANCELBTN;
     auto* bar = d->insert(std::make_unique<tv::TScrollBar>(barBounds));
     bar->options |= tv::ofPreProcess;
     return d;
@@ -72,7 +73,9 @@ std::unique_ptr<tv::TDialog> makePasswordDialog() {
 
 TPLAYERDIALOG::TPLAYERDIALOG(std::string title) : tv::TDialog(tv::TRect(23, 5, 63, 18), std::move(title)) {
     insert(std::make_unique<tv::TButton>(tv::TRect(15, 10, 25, 12), "~O~k", tv::cmOK, tv::bfDefault));
-    insert(std::make_unique<tv::TButton>(tv::TRect(28, 10, 38, 12), "Cancel", tv::cmCancel, tv::bfNormal));
+    insert(std::make_unique<tv::TButton>(tv::TRect(28, 10, 38, 12), "Cancel", tv::cmCancel, tv::bfNormal))->helpCtx =
+        HCCANCELBTN;
+    helpCtx = HCPNEW;
     name_ = insertField(*this, tv::TRect(9, 2, 26, 3), tv::TRect(2, 2, 8, 3), "Name:", 0);
     insertField(*this, tv::TRect(9, 5, 26, 6), tv::TRect(2, 4, 12, 5), "Password:", passwordMask);
     focusName();
@@ -82,7 +85,11 @@ void TPLAYERDIALOG::focusName() { name_->select(); }
 
 std::unique_ptr<tv::TDialog> makeSelectDialog() { return makeListDialog("Select Player", "~O~k", true); }
 
-std::unique_ptr<tv::TDialog> makeRemoveDialog() { return makeListDialog("Remove Players", "~R~emove", false); }
+std::unique_ptr<tv::TDialog> makeRemoveDialog() {
+    auto d = makeListDialog("Remove Players", "~R~emove", false);
+    d->helpCtx = HCPDELETE;
+    return d;
+}
 
 void TPLAYERCOMMANDS::NEWPLAYER() {
     PLAYERHOLDER = {};
@@ -131,7 +138,9 @@ void TPLAYERCOMMANDS::EDITPLAYER(int index) {
     PLAYERHOLDER = {player->NAME, player->PASSWORD};
     const std::uint8_t number = player->PLAYERNUM;
     tv::TDataRecord data{PLAYERHOLDER.NAME, PLAYERHOLDER.PASSWORD};
-    if (app_.executeDialog(std::make_unique<TPLAYERDIALOG>("Edit Player"), &data) == tv::cmCancel) return;
+    auto dialog = std::make_unique<TPLAYERDIALOG>("Edit Player");
+    dialog->helpCtx = HCPLAYERS;
+    if (app_.executeDialog(std::move(dialog), &data) == tv::cmCancel) return;
     std::size_t pos = 0;
     const PLAYERTYPE edited{tv::readField<std::string>(data, pos), tv::readField<std::string>(data, pos)};
     if (edited.NAME.empty()) return;

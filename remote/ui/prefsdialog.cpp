@@ -6,6 +6,7 @@
 #include "platform/tv/button.h"
 #include "platform/tv/cluster.h"
 #include "platform/tv/label.h"
+#include "remote/commands.h"
 
 namespace remote {
 
@@ -18,7 +19,9 @@ std::unique_ptr<tv::TDialog> makeSetPrefsDialog() {
     d->insert(std::make_unique<tv::TLabel>(tv::TRect(2, 2, 20, 3), "System Settings", boxes));
     d->insert(std::make_unique<tv::TLabel>(tv::TRect(2, 7, 21, 8), "Comm Port for Link", ports));
     d->insert(std::make_unique<tv::TButton>(tv::TRect(15, 12, 25, 14), "~O~k", tv::cmOK, tv::bfDefault));
-    d->insert(std::make_unique<tv::TButton>(tv::TRect(28, 12, 38, 14), "Cancel", tv::cmCancel, tv::bfNormal));
+    d->insert(std::make_unique<tv::TButton>(tv::TRect(28, 12, 38, 14), "Cancel", tv::cmCancel, tv::bfNormal))
+        ->helpCtx = HCCANCELBTN;
+    d->helpCtx = HCOSOUNDS;
     boxes->select();
     return d;
 }

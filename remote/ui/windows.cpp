@@ -11,15 +11,18 @@ void TREMOTEDICEINTERIOR::handleEvent(tv::TEvent& event) {
     if (showDice) shown_();
 }
 
-std::unique_ptr<tv::TDialog> makeConnectBox() {
-    auto dialog = std::make_unique<tv::TDialog>(tv::TRect(0, 0, 40, 11), "Connect");
+std::unique_ptr<tv::TDialog> makeTextBox(std::string title, std::string text) {
+    auto dialog = std::make_unique<tv::TDialog>(tv::TRect(0, 0, 40, 11), std::move(title));
     dialog->options |= tv::ofCentered;
-    tv::TRect text = dialog->getExtent();
-    text.grow(-1, -1);
-    text.b.y -= 3;
-    dialog->insert(std::make_unique<tv::TStaticText>(
-        text, "\n\x03" "Attempting to Establish\n\x03" "A Remote Link\n\n\x03Please Wait"));
+    tv::TRect inside = dialog->getExtent();
+    inside.grow(-1, -1);
+    inside.b.y -= 3;
+    dialog->insert(std::make_unique<tv::TStaticText>(inside, std::move(text)));
     return dialog;
+}
+
+std::unique_ptr<tv::TDialog> makeConnectBox() {
+    return makeTextBox("Connect", "\n\x03" "Attempting to Establish\n\x03" "A Remote Link\n\n\x03Please Wait");
 }
 
 }  // namespace remote

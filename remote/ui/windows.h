@@ -3,6 +3,7 @@
 // while Auto Send Dice is on, and the "Connect" box shown during the handshake.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "dice/ui/dicewininterior.h"
 #include "platform/tv/dialog.h"
@@ -20,7 +21,11 @@ private:
     std::function<void()> shown_;
 };
 
-// "Connect": 40 by 11, centred, no buttons, "Attempting to Establish", "A Remote Link"
+// A dialog 40 by 11, centred on the desktop, with text over its inner area less the
+// bottom three lines (where a button may go). Character 3 centres a line.
+std::unique_ptr<tv::TDialog> makeTextBox(std::string title, std::string text);
+
+// "Connect": the text box without buttons, "Attempting to Establish", "A Remote Link"
 // and "Please Wait".
 std::unique_ptr<tv::TDialog> makeConnectBox();
 

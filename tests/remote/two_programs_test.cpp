@@ -2,20 +2,21 @@
 // once by a socat pty pair and once by TCP loopback, run one fight together.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "support/free_port.h"
 #include "support/scratch_dir.h"
+#include "support/screen_reading.h"
 #include "support/socat_pty_pair.h"
 #include "support/tmux_session.h"
 #include "support/tracker_terminal.h"
 
 using namespace std::chrono_literals;
+using vorn_test::shownAfter;
 using vorn_test::TmuxSession;
+using vorn_test::waitForNumberAfter;
 
 namespace {
 
@@ -37,27 +38,6 @@ TmuxSession::Options remoteOptions(const std::string& line) {
     TmuxSession::Options options;
     options.env = {"VORN_SOUND=none"};
     return withLine(options, line);
-}
-
-// The text after label on the screen, up to the next blank ("?" when not shown).
-std::string shownAfter(TmuxSession& t, const std::string& label) {
-    for (const std::string& row : t.screen()) {
-        const auto at = row.find(label);
-        if (at == std::string::npos) continue;
-        const auto from = at + label.size();
-        return row.substr(from, row.find(' ', from) - from);
-    }
-    return "?";
-}
-
-bool waitForNumberAfter(TmuxSession& t, const std::string& label) {
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (std::chrono::steady_clock::now() < deadline) {
-        const std::string shown = shownAfter(t, label);
-        if (!shown.empty() && std::isdigit(static_cast<unsigned char>(shown[0]))) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return false;
 }
 
 struct TwoPrograms {
