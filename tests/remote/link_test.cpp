@@ -2,6 +2,7 @@
 // other end of a socat pty pair. The peer lays its messages out from the wire tables.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "remote/commands.h"
@@ -83,6 +84,34 @@ TEST(RemoteLink, FollowsTheTrackersSegmentStepsAndIgnoresOtherBytes) {
     ASSERT_TRUE(l.deliver({0, 9, 200, 7, wire::NEXTSEGMENT, wire::NEXTSEGMENT, wire::PREVSEGMENT},
                           [&] { return s.SEGMEN == before + 1; }));
     ASSERT_TRUE(l.deliver({wire::RESETSEGMENT}, [&] { return s.SEGMEN == 12 && s.TURN == 0; }));
+}
+
+TEST(RemoteLink, StepsSoundOnlyWithSoundsSet) {
+    for (const bool soundsOn : {false, true}) {
+        LinkedRemote l({static_cast<unsigned char>(soundsOn ? 1 : 0), 0, 0, 0});
+        ASSERT_TRUE(l.connect());
+        const auto before = std::filesystem::file_size(l.r.dir.file("sound.wav"));
+        ASSERT_TRUE(l.deliver({wire::PREVSEGMENT}, [&] { return l.r.app->STATE.SEGMEN == 11; }));
+        EXPECT_EQ(std::filesystem::file_size(l.r.dir.file("sound.wav")) > before, soundsOn);
+    }
+}
+
+TEST(RemoteLink, APortChosenWhileConnectedWaitsForTheNextConnect) {
+    LinkedRemote l;
+    ASSERT_TRUE(l.connect());
+    // Com2 chosen and saved; the open link stays on COM1, where the disconnect goes out.
+    l.r.keys({tv::kbAltP, tv::kbTab, tv::kbDown, tv::kbEnter});
+    EXPECT_EQ(l.r.app->STATE.SYSFLAGS.CPORT, 1);
+    l.r.display.pushKey(tv::kbAltL);
+    l.r.display.pushText("dy");
+    l.r.settle();
+    EXPECT_EQ(l.received(), wire::Bytes{wire::DISCONNECT});
+    EXPECT_FALSE(l.r.link.COMMENABLED);
+    // The next Connect opens COM2, which has no line here.
+    l.r.display.pushKey(tv::kbAltL);
+    l.r.display.pushText("c");
+    l.r.settle();
+    EXPECT_TRUE(l.r.onScreen("Communications Error. Check for")) << l.r.screen();
 }
 
 TEST(RemoteLink, AReceivedNormalResultShowsWithBlankKnockback) {

@@ -9,6 +9,8 @@
 
 #include "platform/tv/helpsource.h"
 #include "remote/commands.h"
+#include "remote/ui/apppalette.h"
+#include "remote/ui/colorsdialog.h"
 #include "remote_app.h"
 
 namespace {
@@ -98,6 +100,31 @@ TEST(RemoteShell, StartsWithThePlayerAndConnectedCommandsDisabled) {
     EXPECT_FALSE(r.enabled(remote::CMDISCONNECT));
     EXPECT_FALSE(r.enabled(remote::CMSENDDICE));
     EXPECT_TRUE(r.enabled(remote::CMCONNECT));
+}
+
+TEST(RemoteShell, ThePaletteHasTheHelpWindowsEntriesAfterTheStandardOnes) {
+    for (tv::AppPalette kind : {tv::AppPalette::color, tv::AppPalette::blackWhite, tv::AppPalette::monochrome})
+        EXPECT_EQ(remote::GETPALETTE(kind).bytes().size(), 71u);
+}
+
+TEST(RemoteShell, ColorsOffersTheFourGroupsAndChangesThePaletteUntilTheEnd) {
+    const std::vector<tv::TColorGroup> groups = remote::colorGroups();
+    ASSERT_EQ(groups.size(), 4u);
+    std::size_t items = 0;
+    for (const auto& g : groups) items += g.items.size();
+    EXPECT_EQ(items, 42u);
+    EXPECT_EQ(groups[2].items.back().name, "Information pane");
+    EXPECT_EQ(groups[2].items.back().index, 61);
+
+    RemoteApp r;
+    r.start();
+    const std::string before = r.app->getPalette().bytes();
+    // Desktop Color: the next foreground colour, Ok.
+    r.keys({tv::kbAltC});
+    EXPECT_TRUE(r.onScreen(" Colors ")) << r.screen();
+    r.keys({tv::kbAltC, tv::kbTab, tv::kbTab, tv::kbRight, tv::kbEnter});
+    EXPECT_NE(r.app->getPalette().bytes(), before);
+    EXPECT_EQ(r.dir.read("RMVORN.CFG"), (Bytes{0, 0, 0, 0}));  // colours are not saved
 }
 
 TEST(RemoteShell, F9AndF10ChangeNothing) {
