@@ -21,7 +21,6 @@ using namespace comlink;
 
 struct Station {
     explicit Station(uart::TLineFactory lines) : pc(std::move(lines)), com(pc), link(com, 1) {}
-    ~Station() { com.CLOSECOM(1); }
     bool open(std::uint32_t baud) {
         if (!com.OPENCOM(1, LINKRINGSIZE, LINKRINGSIZE)) return false;
         com.COMPARAMS(1, baud, 8, 'N', 1);

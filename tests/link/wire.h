@@ -19,13 +19,13 @@
 #include "link/codes.h"
 #include "link/protocol.h"
 #include "platform/uart/machine.h"
+#include "support/eventually.h"
 
 namespace linktest {
 
 // A PC with one COM1 line, its driver and a link on COM1.
 struct Station {
     explicit Station(uart::TLineFactory lines) : pc(std::move(lines)), com(pc), link(com, 1) {}
-    ~Station() { com.CLOSECOM(1); }
 
     // The link's line: 1000-byte rings, 9600 8N1, or another speed.
     bool open(std::uint32_t baud = comlink::LINKBAUD) {
@@ -39,16 +39,7 @@ struct Station {
     comlink::TLINK link;
 };
 
-// Waits up to 20 s for `done` (the machine's threads run meanwhile).
-template <class F>
-bool eventually(F done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using testing_support::eventually;
 
 // The far end of an in-memory cable, written and read by the test itself with plain
 // socket calls.
@@ -89,6 +80,21 @@ private:
 class DriverOnCable : public ::testing::Test {
 protected:
     DriverOnCable() : DriverOnCable(socketPair()) {}
+
+    // COM1's status and the bytes waiting in its receive ring, read with interrupts
+    // disabled as the handler changes them.
+    std::uint8_t status() {
+        station.pc.disable();
+        const std::uint8_t s = com.C_STATUS[1];
+        station.pc.enable();
+        return s;
+    }
+    int waiting() {
+        station.pc.disable();
+        const int n = (com.C_INHEAD[1] - com.C_INTAIL[1] + com.C_INSIZE[1]) % com.C_INSIZE[1];
+        station.pc.enable();
+        return n;
+    }
 
     Station station;
     BareEnd far;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/uart/uart8250.h"
+#include "support/eventually.h"
 #include "support/free_port.h"
 #include "support/socat_pty_pair.h"
 
@@ -22,15 +23,7 @@ namespace {
 
 constexpr std::uint16_t COM1 = 0x3F8;
 
-template <class F>
-bool eventually(F done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
+using testing_support::eventually;
 
 // Programs COM1 as the driver does: 9600 8N1 (or `divisor`), DTR, RTS and OUT2.
 void program(TMachine& pc, std::uint8_t ier, std::uint16_t divisor = 12) {
@@ -93,6 +86,17 @@ TEST(HostLines, MalformedOrMissingLinesGiveNoUart) {
     EXPECT_EQ(pc.inb(0x2F8 + UART_LSR), 0xFF);
 }
 
+TEST(HostLines, EachComPortTakesItsLineFromTheEnvironment) {
+    const int port = testing_support::freeLoopbackPort();
+    setenv("VORN_COM3", ("tcp-listen:" + std::to_string(port)).c_str(), 1);
+    setenv("VORN_COM4", "tcp:nothing", 1);
+    TMachine pc;
+    EXPECT_NE(pc.inb(0x3E8 + UART_LSR), 0xFF);
+    EXPECT_EQ(pc.inb(0x2E8 + UART_LSR), 0xFF);
+    unsetenv("VORN_COM3");
+    unsetenv("VORN_COM4");
+}
+
 TEST(Machine, InterruptsRunTheVectorHoldingTheFlagAndWakeTheProgram) {
     auto ends = nullModemPair();
     TMachine pc(singleLine(1, std::move(ends.first)));
@@ -120,7 +124,7 @@ TEST(Machine, InterruptsRunTheVectorHoldingTheFlagAndWakeTheProgram) {
     EXPECT_GT(counter.runs, before);
 }
 
-TEST(Machine, TheTransmitterSendsAtTheProgrammedPaceInLoopBack) {
+TEST(Machine, LoopBackReturnsTheTransmittedByte) {
     auto ends = nullModemPair();
     TMachine pc(singleLine(1, std::move(ends.first)));
     program(pc, 0, 1);
@@ -157,7 +161,7 @@ TEST(HostLines, AListeningLineTakesOnePeerAtATimeAndOnlyWhileReady) {
     EXPECT_TRUE(eventually([&] { return !carrier(pc); }));
 }
 
-TEST(HostLines, AConnectingLineSetsNoDelayAndReconnectsAfterALoss) {
+TEST(HostLines, AConnectingLineReconnectsAfterALoss) {
     const int port = testing_support::freeLoopbackPort();
     const int listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
