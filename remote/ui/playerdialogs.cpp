@@ -195,7 +195,7 @@ void TPLAYERCOMMANDS::playersChanged() {
 }
 
 void TPLAYERCOMMANDS::followList() {
-    const tv::TCommandSet commands{PLAYERDEPENDENT[0], PLAYERDEPENDENT[1]};
+    const tv::TCommandSet commands(PLAYERDEPENDENT);
     if (state_.PLAYERS.getCount() > 0)
         app_.enableCommands(commands);
     else

@@ -31,8 +31,6 @@ const tv::TRect linkBoxBounds(23, 6, 63, 15);
 const tv::TRect outcomeBoxBounds(1, 1, 39, 7);
 const tv::TRect chatRequestBounds(20, 6, 60, 12);
 
-tv::TCommandSet commandSet(std::initializer_list<Command> commands) { return tv::TCommandSet(commands); }
-
 }  // namespace
 
 TTESTAPP::TTESTAPP(tv::TDisplay& display, TREMOTESERVICES services)
@@ -59,8 +57,8 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TREMOTESERVICES services)
     INWININIT();
     PWINDOWINIT();
 
-    disableCommands(commandSet({PLAYERDEPENDENT[0], PLAYERDEPENDENT[1]}));
-    disableCommands(commandSet({CONNECTEDCOMMANDS[0], CONNECTEDCOMMANDS[1]}));
+    disableCommands(tv::TCommandSet(PLAYERDEPENDENT));
+    disableCommands(tv::TCommandSet(CONNECTEDCOMMANDS));
 }
 
 // The windows hold on to members of this object (the state, the editors' services), and
@@ -301,7 +299,7 @@ void TTESTAPP::DISCONNECT(bool ask) {
 }
 
 void TTESTAPP::followLink() {
-    const tv::TCommandSet connected = commandSet({CONNECTEDCOMMANDS[0], CONNECTEDCOMMANDS[1]});
+    const tv::TCommandSet connected(CONNECTEDCOMMANDS);
     if (services_.link.COMMENABLED) {
         disableCommand(CMCONNECT);
         enableCommands(connected);
