@@ -31,6 +31,20 @@ const tv::TRect linkBoxBounds(23, 6, 63, 15);
 const tv::TRect outcomeBoxBounds(1, 1, 39, 7);
 const tv::TRect chatRequestBounds(20, 6, 60, 12);
 
+// Sets a flag for as long as it lives and puts the old value back, however the scope
+// is left.
+class TSCOPEDFLAG {
+public:
+    explicit TSCOPEDFLAG(bool& flag) : flag_(flag), old_(std::exchange(flag, true)) {}
+    ~TSCOPEDFLAG() { flag_ = old_; }
+    TSCOPEDFLAG(const TSCOPEDFLAG&) = delete;
+    TSCOPEDFLAG& operator=(const TSCOPEDFLAG&) = delete;
+
+private:
+    bool& flag_;
+    bool old_;
+};
+
 }  // namespace
 
 TTESTAPP::TTESTAPP(tv::TDisplay& display, TREMOTESERVICES services)
@@ -111,15 +125,13 @@ void TTESTAPP::pollLink(tv::TEvent& event) {
 }
 
 void TTESTAPP::handleEvent(tv::TEvent& event) {
-    const bool outer = !dispatching_;
-    dispatching_ = true;
+    const TSCOPEDFLAG dispatching(dispatching_);
     tv::TProgram::handleEvent(event);
     if (event.what == tv::evKeyDown) {
         if (inputLine_.KEYTYPED(static_cast<char>(event.keyDown.charCode()))) clearEvent(event);
     } else if (event.what == tv::evCommand) {
         if (dispatch(event.message.command)) clearEvent(event);
     }
-    if (outer) dispatching_ = false;
 }
 
 bool TTESTAPP::dispatch(Command command) {
@@ -174,7 +186,7 @@ std::string TTESTAPP::CALCHELPNAME() const {
 
 void TTESTAPP::showHelp(tv::TEvent& event) {
     if (helpOpen_) return;
-    helpOpen_ = true;
+    const TSCOPEDFLAG helpInUse(helpOpen_);
     const std::string path = CALCHELPNAME();
     auto help = path.empty() ? tv::HelpFileResult{} : tv::HelpFile::open(path);
     if (!help.file) {
@@ -185,7 +197,6 @@ void TTESTAPP::showHelp(tv::TEvent& event) {
         window->options |= tv::ofCentered;
         execView(*window);
     }
-    helpOpen_ = false;
     clearEvent(event);
 }
 
