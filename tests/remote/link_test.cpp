@@ -313,6 +313,8 @@ TEST(RemoteLink, NoAnswerWithinTheMinuteTimesOutAndClosesThePort) {
     r.display.pushText("c");
     r.settle();
     EXPECT_TRUE(r.onScreen("Timeout. No Connection.")) << r.screen();
+    EXPECT_EQ(r.display.charAt(1, 2), 0xC9) << r.screen();  // the box at (1,1)-(39,7)
+    EXPECT_EQ(r.display.charAt(38, 7), 0xBC) << r.screen();
     EXPECT_FALSE(r.onScreen("Please Wait"));
     EXPECT_FALSE(r.link.COMMENABLED);
     EXPECT_EQ(r.clock.now().minute, 0);  // about a minute later
@@ -326,6 +328,10 @@ TEST(RemoteLinkWithoutALine, ConnectReportsTheMissingPort) {
     r.display.pushText("c");
     r.settle();
     EXPECT_TRUE(r.onScreen("Communications Error. Check for")) << r.screen();
+    // The error box at (23,6)-(63,15) of the desktop: its frame from screen column 23 of
+    // line 7 to column 62 of line 15.
+    EXPECT_EQ(r.display.charAt(23, 7), 0xC9) << r.screen();
+    EXPECT_EQ(r.display.charAt(62, 15), 0xBC) << r.screen();
     r.display.pushKey(tv::kbAltL);
     r.display.pushText("c");
     r.display.pushKey(tv::kbEnter);
