@@ -243,6 +243,24 @@ TEST(RemoteLink, TheTrackersClosePairClosesTheChatAndIsAnsweredWithOneOfOurOwn) 
     EXPECT_TRUE(l.r.onScreen("Untitled")) << l.r.screen();
 }
 
+TEST(RemoteLink, TheClosePairGoesToTheFocusedWindowAndAFixedOneIgnoresIt) {
+    LinkedRemote l;
+    ASSERT_TRUE(l.connect());
+    ASSERT_TRUE(l.deliver({wire::GENERALCHAT}, [&] { return l.r.link.CHATENABLED; }));
+    l.r.display.pushClick({5, 15});  // the Players window comes to the front
+    l.r.settle();
+    ASSERT_EQ(l.r.row(11).substr(0, 1), "\xC9") << l.r.screen();
+    l.peer.send(wire::closeChat());
+    std::this_thread::sleep_for(Ms(300));
+    for (int pass = 0; pass < 3; ++pass) {
+        l.r.display.push(tv::TEvent{});
+        l.r.settle();
+    }
+    EXPECT_TRUE(l.r.link.CHATENABLED);
+    EXPECT_TRUE(l.r.onScreen("Untitled")) << l.r.screen();
+    EXPECT_TRUE(l.received().empty());
+}
+
 TEST(RemoteLink, ClosingTheChatHereSendsTheClosePairFirst) {
     LinkedRemote l;
     ASSERT_TRUE(l.connect());
