@@ -1,7 +1,7 @@
 #pragma once
 // A back end in front of another that drops presses of every mouse button but the left
 // one before any view (the status line included) can see them, for programs that answer
-// only the left button.
+// only the left button. Everything else goes to the inner display unchanged.
 #include "platform/tv/display.h"
 
 namespace tv {
@@ -24,6 +24,9 @@ public:
     void suspend() override { inner_.suspend(); }
     void resume() override { inner_.resume(); }
     void wake() override { inner_.wake(); }
+    bool showsImages() const override { return inner_.showsImages(); }
+    void showImage(std::string_view sixel) override { inner_.showImage(sixel); }
+    TPoint pixelSize() const override { return inner_.pixelSize(); }
 
 private:
     TDisplay& inner_;

@@ -28,6 +28,7 @@
 #include "platform/tv/editbuffer.h"
 #include "platform/tv/gadgets.h"
 #include "platform/tv/historylist.h"
+#include "platform/tv/leftbuttononly.h"
 #include "platform/tv/program.h"
 #include "platform/uart/machine.h"
 #include "tracker/inputline.h"
@@ -37,7 +38,6 @@
 #include "tracker/ui/charactercommands.h"
 #include "tracker/ui/cursoractions.h"
 #include "tracker/ui/linkcommands.h"
-#include "tracker/ui/mousefilter.h"
 #include "tracker/ui/toolcommands.h"
 
 namespace tracker {
@@ -66,7 +66,7 @@ std::size_t EDITORPOOLBYTES(std::size_t freeParagraphs);
 // Holds the back end the program runs on, so it exists before the program is built.
 struct TTRACKERDISPLAY {
     explicit TTRACKERDISPLAY(tv::TDisplay& display) : filtered(display) {}
-    TLEFTBUTTONONLY filtered;
+    tv::TLeftButtonOnly filtered;
 };
 
 class TTESTAPP : private TTRACKERDISPLAY, public tv::TProgram, private TCURSORACTIONS {
