@@ -48,13 +48,6 @@ private:
 
 std::size_t freeParagraphs() { return dos::freeMemoryBytes() / paragraphBytes; }
 
-template <std::size_t N>
-tv::TCommandSet commandSet(const std::array<Command, N>& commands) {
-    tv::TCommandSet set;
-    for (Command c : commands) set += c;
-    return set;
-}
-
 }  // namespace
 
 std::size_t EDITORPOOLBYTES(std::size_t freeParagraphs) {
@@ -109,9 +102,9 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TTRACKERSERVICES services)
     ALLWININIT();
     ACTWININIT();
 
-    disableCommands(commandSet(COMBATCOMMANDS));
-    disableCommands(commandSet(FILECOMMANDS));
-    disableCommands(commandSet(LINKCOMMANDS));
+    disableCommands(tv::TCommandSet(COMBATCOMMANDS));
+    disableCommands(tv::TCommandSet(FILECOMMANDS));
+    disableCommands(tv::TCommandSet(LINKCOMMANDS));
 }
 
 // The desktop's windows hold on to members of this object (the editors' pool and

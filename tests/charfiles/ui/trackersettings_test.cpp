@@ -32,7 +32,7 @@ struct Tracker {
     // Runs the loop on what is queued until the program waits for input that will not
     // come; the About box of the first run is answered with Enter.
     void run() {
-        // An empty event restarts the display's count of waits that found nothing, so
+        // An empty event restarts the display's count of timed-out waits, so
         // the loop gets its idle passes again after the last run starved.
         display.push(TEvent{});
         try {
