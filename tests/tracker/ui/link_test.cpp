@@ -71,6 +71,13 @@ public:
         return remoteUp && t->app->STATE.COMMENABLED;
     }
 
+    // General Chat from the menu command; the peer receives its code.
+    void openGeneralChat() {
+        command(tracker::CMGENCHAT);
+        t->settle();
+        EXPECT_EQ(wire::show(peer->read(1)), wire::show({wire::GENERALCHAT}));
+    }
+
     void command(tracker::Command c) { t->display.push(tv::TEvent::command(c)); }
     // Runs the loop until done() holds, as bytes from the peer come in; false after 10 s.
     bool runUntil(const std::function<bool()>& done) {
@@ -149,7 +156,7 @@ TEST_P(TrackerLink, ConnectsSendsStepsAndDiceAndDisconnectsWhenConfirmed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TrackerLink, testing::Values(Line{"pty", false}, Line{"tcp", true}),
-                         [](const auto& line) { return std::string(line.param.name); });
+                         [](const testing::TestParamInfo<Line>& test) { return std::string(test.param.name); });
 
 // The Connect box stays up, without buttons, while the program waits, and is on the
 // screen before the wait starts; the outcome box then stands at (15,5)-(60,11).
@@ -278,9 +285,7 @@ TEST(TrackerLinkReceive, AMessageArrivingDuringADialogWaitsForIt) {
 TEST(TrackerLinkChat, GeneralChatRelaysKeysBothWaysAndClosesWithThePeer) {
     LinkedTracker l;
     ASSERT_TRUE(l.connect());
-    l.command(tracker::CMGENCHAT);
-    l.t->settle();
-    expectBytes(*l.peer, {wire::GENERALCHAT});
+    l.openGeneralChat();
     ASSERT_NE(l.chat(), nullptr);
     EXPECT_TRUE(l.t->app->STATE.CHATENABLED);
     EXPECT_EQ(l.chat()->origin.x, 20);
@@ -307,9 +312,7 @@ TEST(TrackerLinkChat, GeneralChatRelaysKeysBothWaysAndClosesWithThePeer) {
 TEST(TrackerLinkChat, AfterTheChatClosesCodesAreCodesAgain) {
     LinkedTracker l;
     ASSERT_TRUE(l.connect());
-    l.command(tracker::CMGENCHAT);
-    l.t->settle();
-    expectBytes(*l.peer, {wire::GENERALCHAT});
+    l.openGeneralChat();
     l.peer->send(wire::closeChat());
     ASSERT_TRUE(l.runUntil([&] { return l.chat() == nullptr; }));
     expectBytes(*l.peer, wire::closeChat());
@@ -343,9 +346,7 @@ TEST(TrackerLinkChat, PrivateChatNamesThePlayersFileOrSendsNothingWhenCancelled)
 TEST(TrackerLinkChat, DisconnectClosesTheChatFirstEvenWhenAnotherWindowIsActive) {
     LinkedTracker l;
     ASSERT_TRUE(l.connect());
-    l.command(tracker::CMGENCHAT);
-    l.t->settle();
-    expectBytes(*l.peer, {wire::GENERALCHAT});
+    l.openGeneralChat();
     l.t->keys({tv::kbAlt1});  // Characters Acting to the front; the key is relayed too
     expectBytes(*l.peer, wire::key(tv::kbAlt1));
 
