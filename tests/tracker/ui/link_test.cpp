@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -341,6 +342,26 @@ TEST(TrackerLinkChat, PrivateChatNamesThePlayersFileOrSendsNothingWhenCancelled)
     ASSERT_NE(l.chat(), nullptr);
     const std::string file = l.chat()->editor->fileName();
     EXPECT_TRUE(file.ends_with("/Zed     .CHT")) << file;
+}
+
+// A private chat whose file cannot be read (here a directory of that name) opens no
+// window; the chat then ends at once, as its close would have ended it.
+TEST(TrackerLinkChat, AChatWindowThatCannotOpenEndsTheChat) {
+    LinkedTracker l;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(l.t->dir.path());
+    std::filesystem::create_directory("Al      .CHT");
+    ASSERT_TRUE(l.connect());
+    l.peer->send(wire::playerJoined("Al"));
+    ASSERT_TRUE(l.runUntil([&] { return l.players() == 1; }));
+    l.command(tracker::CMPRIVCHAT);
+    l.t->display.pushKey(tv::kbEnter);  // Select Player
+    l.t->display.pushKey(tv::kbEnter);  // the read error
+    l.t->settle();
+    expectBytes(*l.peer, {wire::PRIVATECHAT, 0, 0x60, 0x00});
+    EXPECT_EQ(l.chat(), nullptr);
+    EXPECT_FALSE(l.t->app->STATE.CHATENABLED);
+    std::filesystem::current_path(before);
 }
 
 TEST(TrackerLinkChat, DisconnectClosesTheChatFirstEvenWhenAnotherWindowIsActive) {
