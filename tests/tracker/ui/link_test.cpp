@@ -348,8 +348,12 @@ TEST(TrackerLinkChat, PrivateChatNamesThePlayersFileOrSendsNothingWhenCancelled)
 // window; the chat then ends at once, as its close would have ended it.
 TEST(TrackerLinkChat, AChatWindowThatCannotOpenEndsTheChat) {
     LinkedTracker l;
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(l.t->dir.path());
+    // The chat's file is looked for in the current directory, here the test's own.
+    struct InDirectory {
+        explicit InDirectory(const std::string& dir) { std::filesystem::current_path(dir); }
+        ~InDirectory() { std::filesystem::current_path(before); }
+        std::filesystem::path before = std::filesystem::current_path();
+    } here(l.t->dir.path());
     std::filesystem::create_directory("Al      .CHT");
     ASSERT_TRUE(l.connect());
     l.peer->send(wire::playerJoined("Al"));
@@ -361,7 +365,6 @@ TEST(TrackerLinkChat, AChatWindowThatCannotOpenEndsTheChat) {
     expectBytes(*l.peer, {wire::PRIVATECHAT, 0, 0x60, 0x00});
     EXPECT_EQ(l.chat(), nullptr);
     EXPECT_FALSE(l.t->app->STATE.CHATENABLED);
-    std::filesystem::current_path(before);
 }
 
 TEST(TrackerLinkChat, DisconnectClosesTheChatFirstEvenWhenAnotherWindowIsActive) {
