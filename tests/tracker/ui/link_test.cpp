@@ -178,9 +178,16 @@ TEST(TrackerLinkConnect, TheBoxIsShownDuringTheWaitAndTheOutcomeAfterIt) {
     EXPECT_TRUE(l.t->onScreen("Connection Established")) << l.t->screen();
 }
 
-TEST(TrackerLinkDisconnect, NoKeepsTheLink) {
+TEST(TrackerLinkDisconnect, TheQuestionStandsAtItsBoundsAndNoKeepsTheLink) {
     LinkedTracker l;
     ASSERT_TRUE(l.connect());
+    // Left unanswered (the run ends waiting in it): a confirmation at (23,6)-(63,15).
+    l.command(tracker::CMDISCONNECT);
+    l.t->settle();
+    EXPECT_EQ(l.t->row(7)[23], '\xC9') << l.t->screen();
+    EXPECT_NE(l.t->row(7).find("Confirm"), std::string::npos) << l.t->screen();
+    EXPECT_TRUE(l.t->onScreen("Are you sure you want disconnect?")) << l.t->screen();
+
     l.command(tracker::CMDISCONNECT);
     l.t->display.pushKey(0x316E);  // "n"
     l.t->settle();
