@@ -1,6 +1,8 @@
 #include "tracker/ui/linkcommands.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>

@@ -8,7 +8,7 @@
 // PLAYERCOUNT); the protocol object keeps its own copy of the two flags for its
 // routines, and every change made here goes through the protocol and is copied back.
 #include <cstdint>
-#include <optional>
+#include <string>
 
 #include "charfiles/ui/commandsets.h"
 #include "link/async.h"

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -177,9 +178,16 @@ TEST(TrackerLinkConnect, TheBoxIsShownDuringTheWaitAndTheOutcomeAfterIt) {
     EXPECT_TRUE(l.t->onScreen("Connection Established")) << l.t->screen();
 }
 
-TEST(TrackerLinkDisconnect, NoKeepsTheLink) {
+TEST(TrackerLinkDisconnect, TheQuestionStandsAtItsBoundsAndNoKeepsTheLink) {
     LinkedTracker l;
     ASSERT_TRUE(l.connect());
+    // Left unanswered (the run ends waiting in it): a confirmation at (23,6)-(63,15).
+    l.command(tracker::CMDISCONNECT);
+    l.t->settle();
+    EXPECT_EQ(l.t->row(7)[23], '\xC9') << l.t->screen();
+    EXPECT_NE(l.t->row(7).find("Confirm"), std::string::npos) << l.t->screen();
+    EXPECT_TRUE(l.t->onScreen("Are you sure you want disconnect?")) << l.t->screen();
+
     l.command(tracker::CMDISCONNECT);
     l.t->display.pushKey(0x316E);  // "n"
     l.t->settle();
@@ -341,6 +349,29 @@ TEST(TrackerLinkChat, PrivateChatNamesThePlayersFileOrSendsNothingWhenCancelled)
     ASSERT_NE(l.chat(), nullptr);
     const std::string file = l.chat()->editor->fileName();
     EXPECT_TRUE(file.ends_with("/Zed     .CHT")) << file;
+}
+
+// A private chat whose file cannot be read (here a directory of that name) opens no
+// window; the chat then ends at once, as its close would have ended it.
+TEST(TrackerLinkChat, AChatWindowThatCannotOpenEndsTheChat) {
+    LinkedTracker l;
+    // The chat's file is looked for in the current directory, here the test's own.
+    struct InDirectory {
+        explicit InDirectory(const std::string& dir) { std::filesystem::current_path(dir); }
+        ~InDirectory() { std::filesystem::current_path(before); }
+        std::filesystem::path before = std::filesystem::current_path();
+    } here(l.t->dir.path());
+    std::filesystem::create_directory("Al      .CHT");
+    ASSERT_TRUE(l.connect());
+    l.peer->send(wire::playerJoined("Al"));
+    ASSERT_TRUE(l.runUntil([&] { return l.players() == 1; }));
+    l.command(tracker::CMPRIVCHAT);
+    l.t->display.pushKey(tv::kbEnter);  // Select Player
+    l.t->display.pushKey(tv::kbEnter);  // the read error
+    l.t->settle();
+    expectBytes(*l.peer, {wire::PRIVATECHAT, 0, 0x60, 0x00});
+    EXPECT_EQ(l.chat(), nullptr);
+    EXPECT_FALSE(l.t->app->STATE.CHATENABLED);
 }
 
 TEST(TrackerLinkChat, DisconnectClosesTheChatFirstEvenWhenAnotherWindowIsActive) {
