@@ -62,7 +62,9 @@ void EDITPROFILE(tv::TProgram& app, tracker::TCHARACTER& character, CharFile& cu
     case ProfileStatus::corrupted: reportError(app, CORRUPTEDEXTMESSAGE); return;
     case ProfileStatus::noProfile: case ProfileStatus::found: break;
     }
-    tv::TDataRecord record = toRecord(toProfileData(lookup.profile));
+    // Without a profile every line starts empty, the numbers too.
+    tv::TDataRecord record =
+        toRecord(lookup.status == ProfileStatus::found ? toProfileData(lookup.profile) : PROFILEDATA{});
     if (app.executeDialog(makeProfileDialog(character.NAME), &record) == tv::cmCancel) return;
     if (STOREPROFILE(character, fromProfileData(fromRecord(record)), current) == StoreOutcome::cannotOpen)
         reportError(app, CANNOTOPENEXTMESSAGE);

@@ -84,6 +84,10 @@ TEST(ProfileCommands, EditWithoutAnExtReachesTheDialogAndReportsOnOk) {
     ProfileHarness h;
     h.dir.write("VILLAINS.CHR", charImage({{"Hawk", -1}}));
     auto hawk = combatant(h.dir, "VILLAINS.CHR", "Hawk", NOPROFILE);
+    // Without a profile the dialog starts with every line empty, the numbers too.
+    EXPECT_FALSE(h.run([&] { h.edit(*hawk); }));
+    EXPECT_EQ(h.display.row(2).substr(2, 12), " STR        ");
+    EXPECT_EQ(h.display.row(19).substr(2, 16), " PER Roll       ");
     h.display.pushKey(tv::kbEnter);
     EXPECT_FALSE(h.run([&] { h.edit(*hawk); }));
     EXPECT_TRUE(h.shows("Could Not Open Extended File"));
