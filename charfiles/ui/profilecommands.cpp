@@ -66,8 +66,17 @@ void EDITPROFILE(tv::TProgram& app, tracker::TCHARACTER& character, CharFile& cu
     tv::TDataRecord record =
         toRecord(lookup.status == ProfileStatus::found ? toProfileData(lookup.profile) : PROFILEDATA{});
     if (app.executeDialog(makeProfileDialog(character.NAME), &record) == tv::cmCancel) return;
-    if (STOREPROFILE(character, fromProfileData(fromRecord(record)), current) == StoreOutcome::cannotOpen)
-        reportError(app, CANNOTOPENEXTMESSAGE);
+    switch (STOREPROFILE(character, fromProfileData(fromRecord(record)), current)) {
+    case StoreOutcome::stored: return;
+    case StoreOutcome::cannotOpen: reportError(app, CANNOTOPENEXTMESSAGE); return;
+    case StoreOutcome::notInFile:
+        // The profile is stored, but only the character in combat knows its number.
+        tv::messageBox(app,
+                       "The character file holds no record of " + character.NAME +
+                           "; the profile was stored, but the file does not link to it.",
+                       tv::mfInformation | tv::mfOKButton);
+        return;
+    }
 }
 
 }  // namespace charfiles

@@ -85,6 +85,19 @@ TEST_F(StoreFixture, TheCurrentFileTakesTheKeyThroughItsOwnRewrite) {
     EXPECT_EQ(storedKey(dir.read("HEROES.CHR"), 1), 2);
 }
 
+TEST_F(StoreFixture, ACharacterMissingFromItsFileIsToldAndTheFileIsLeftAsItWas) {
+    tracker::TCHARLIST roster(10, 5);
+    ASSERT_EQ(current.read(dir.file("HEROES.CHR"), roster), ReadResult::opened);
+    for (const bool throughCurrent : {true, false}) {
+        auto wren = combatant(dir, "HEROES.CHR", "Wren", NOPROFILE);
+        if (throughCurrent) wren->FILENAME = current.path();
+        EXPECT_EQ(STOREPROFILE(*wren, numberedProfile(10), current), StoreOutcome::notInFile) << throughCurrent;
+        EXPECT_EQ(READPROFILE(*wren).profile, numberedProfile(10)) << throughCurrent;
+    }
+    current.close();
+    EXPECT_EQ(dir.read("HEROES.CHR"), charImage({{"Hawk", -1}, {"Mole", 1}}));
+}
+
 TEST_F(StoreFixture, WithoutAnExtNothingIsWritten) {
     dir.write("VILLAINS.CHR", charImage({{"Hawk", -1}}));
     auto hawk = combatant(dir, "VILLAINS.CHR", "Hawk", NOPROFILE);

@@ -95,6 +95,15 @@ TEST(ProfileCommands, EditWithoutAnExtReachesTheDialogAndReportsOnOk) {
     EXPECT_EQ(hawk->CHARKEY, NOPROFILE);
 }
 
+TEST(ProfileCommands, EditTellsWhenTheCharacterFileHasNoRecordOfTheCharacter) {
+    ProfileHarness h;
+    auto wren = combatant(h.dir, "HEROES.CHR", "Wren", NOPROFILE);
+    h.display.pushKey(tv::kbEnter);
+    EXPECT_FALSE(h.run([&] { h.edit(*wren); }));
+    EXPECT_TRUE(h.shows("of Wren; the profile was stored"));
+    EXPECT_EQ(wren->CHARKEY, 2);
+}
+
 TEST(ProfileCommands, EditAppendsOnceThenOverwritesAndStoresTheKey) {
     ProfileHarness h;
     tracker::TCHARLIST roster(10, 5);
