@@ -7,6 +7,7 @@
 #include "charfiles/ui/profiledialog.h"
 #include "charfiles/ui/profilegraphic.h"
 #include "charfiles/ui/textscreen.h"
+#include "platform/tv/cp437.h"
 #include "platform/tv/msgbox.h"
 #include "platform/tv/statictext.h"
 
@@ -58,7 +59,9 @@ void SHOWPROFILE(tv::TProgram& app, const tracker::TCHARACTER& character, TPROFI
 void EDITPROFILE(tv::TProgram& app, tracker::TCHARACTER& character, CharFile& current) {
     const TPROFILELOOKUP lookup = READPROFILE(character);
     switch (lookup.status) {
-    case ProfileStatus::cannotOpen: reportError(app, std::string(CANNOTOPENEXTMESSAGE) + " " + lookup.path); return;
+    case ProfileStatus::cannotOpen:
+        reportError(app, std::string(CANNOTOPENEXTMESSAGE) + " " + tv::cp437::nameGlyphs(lookup.path));
+        return;
     case ProfileStatus::corrupted: reportError(app, CORRUPTEDEXTMESSAGE); return;
     case ProfileStatus::noProfile: case ProfileStatus::found: break;
     }

@@ -73,11 +73,11 @@ TEST(ProfileCommands, EachMessageLeavesEverythingAsItWas) {
 
 TEST(ProfileCommands, EditNamesThePathItCouldNotOpen) {
     ProfileHarness h;
-    auto hawk = combatant(h.dir, "V.CHR", "Hawk", 1);
+    auto hawk = combatant(h.dir, "V\xC3\xA9.CHR", "Hawk", 1);  // a UTF-8 file name: shown as its letters
     EXPECT_FALSE(h.run([&] { h.edit(*hawk); }));
     std::string screen;
     for (int y = 0; y < 25; ++y) screen += h.display.row(y);
-    EXPECT_NE(screen.find("V.EXT"), std::string::npos);
+    EXPECT_NE(screen.find("V\x82.EXT"), std::string::npos);
 }
 
 TEST(ProfileCommands, EditWithoutAnExtReachesTheDialogAndReportsOnOk) {
