@@ -136,7 +136,20 @@ RewriteResult rewriteInFile(const std::string& path, const tracker::TCHARACTER& 
         if (onError == OnIoError::fatal) throw dos::RuntimeError(error);
         return RewriteResult::failed;
     }
-    const auto result = rewriteRecord(file, character, storedName, onError);
+    // The path comes with the character (a group file brings it along): a file that does
+    // not begin with the header is no character file, and nothing is written into it.
+    const auto count = file.recordCount();
+    CHARNEWTYPE::Bytes header;
+    dos::IoError error = count.error;
+    if (!error && count.value > 0) error = file.read(header);
+    RewriteResult result = RewriteResult::failed;
+    if (error) {
+        if (onError == OnIoError::fatal) throw dos::RuntimeError(error);
+    } else if (count.value == 0 || !isHeaderName(recordName(header))) {
+        result = RewriteResult::notFound;
+    } else {
+        result = rewriteRecord(file, character, storedName, onError);
+    }
     const auto closed = file.close();
     if (closed && onError == OnIoError::fatal) throw dos::RuntimeError(closed);
     return closed ? RewriteResult::failed : result;

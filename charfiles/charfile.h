@@ -83,7 +83,9 @@ private:
 };
 
 // Rewrites the record stored under `storedName` in the character file at `path`, which is
-// not the current file: opened by itself, searched, rewritten and closed.
+// not the current file: opened by itself, searched, rewritten and closed. A file that does
+// not begin with the header (too short for it, or another kind of file) is left as it is:
+// notFound.
 RewriteResult rewriteInFile(const std::string& path, const tracker::TCHARACTER& character,
                             std::string_view storedName, OnIoError onError);
 

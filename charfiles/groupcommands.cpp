@@ -9,6 +9,8 @@ void TGROUPCOMMANDS::LOADGROUP(tracker::TCHARLIST& group) {
     }
     desktop_.broadcast(tracker::CMACTINGMOD);
     desktop_.broadcast(tracker::CMALLMOD);
+    // A group keeps its characters' held actions: Holding shows them at once too.
+    desktop_.broadcast(tracker::CMHOLDINGMOD);
     // The combat commands need a character in combat: an empty group into an empty
     // roster leaves them off.
     if (state_.COMBATROSTER.getCount() > 0) commands_.enableCommands(tracker::COMBATCOMMANDS);

@@ -38,8 +38,8 @@ public:
 
     // Load: the characters of group, which owns them (a list read from a file), go into
     // combat one by one and the group is left empty; one whose DEX, SPD and name a combat
-    // character has already is destroyed. The windows redraw and the combat commands
-    // follow the roster.
+    // character has already is destroyed. The windows redraw (Holding too, for the
+    // characters saved while holding) and the combat commands follow the roster.
     void LOADGROUP(tracker::TCHARLIST& group);
 
 private:

@@ -45,12 +45,11 @@ StoreOutcome STOREPROFILE(tracker::TCHARACTER& character, const CHAREXTENDEDTYPE
     ExtFile ext;
     if (character.FILENAME.empty() || ext.open(extPathFor(character.FILENAME))) return StoreOutcome::cannotOpen;
     character.CHARKEY = ext.write(profile, character.CHARKEY);
-    if (current.isOpen() && character.FILENAME == current.path())
-        current.rewrite(character, character.NAME, OnIoError::fatal);
-    else
-        rewriteInFile(character.FILENAME, character, character.NAME, OnIoError::fatal);
+    const RewriteResult rewritten = current.isOpen() && character.FILENAME == current.path()
+                                        ? current.rewrite(character, character.NAME, OnIoError::fatal)
+                                        : rewriteInFile(character.FILENAME, character, character.NAME, OnIoError::fatal);
     ext.close();
-    return StoreOutcome::stored;
+    return rewritten == RewriteResult::notFound ? StoreOutcome::notInFile : StoreOutcome::stored;
 }
 
 }  // namespace charfiles

@@ -65,12 +65,17 @@ PROFILEDATA toProfileData(const CHAREXTENDEDTYPE& profile);
 // lines for them.
 CHAREXTENDEDTYPE fromProfileData(const PROFILEDATA& data);
 
-enum class StoreOutcome { stored, cannotOpen };
+enum class StoreOutcome {
+    stored,
+    cannotOpen,  // the ".EXT" cannot be opened: nothing changed
+    notInFile,   // stored, but the character file holds no record under the character's name
+};
 
 // Writes the profile over the character's record, or appends it when CHARKEY is -1,
 // sets CHARKEY to the record written and rewrites the character's record in its
 // character file: through `current` when that is the character's file, else in the
-// file opened by itself. cannotOpen (the ".EXT" cannot be opened) changes nothing.
+// file opened by itself. With notInFile the profile and the new CHARKEY in memory
+// stand, but the character file, left as it is, does not know the new CHARKEY.
 StoreOutcome STOREPROFILE(tracker::TCHARACTER& character, const CHAREXTENDEDTYPE& profile, CharFile& current);
 
 }  // namespace charfiles

@@ -7,6 +7,7 @@
 #include "charfiles/ui/profiledialog.h"
 #include "charfiles/ui/profilegraphic.h"
 #include "charfiles/ui/textscreen.h"
+#include "platform/tv/cp437.h"
 #include "platform/tv/msgbox.h"
 #include "platform/tv/statictext.h"
 
@@ -58,14 +59,27 @@ void SHOWPROFILE(tv::TProgram& app, const tracker::TCHARACTER& character, TPROFI
 void EDITPROFILE(tv::TProgram& app, tracker::TCHARACTER& character, CharFile& current) {
     const TPROFILELOOKUP lookup = READPROFILE(character);
     switch (lookup.status) {
-    case ProfileStatus::cannotOpen: reportError(app, std::string(CANNOTOPENEXTMESSAGE) + " " + lookup.path); return;
+    case ProfileStatus::cannotOpen:
+        reportError(app, std::string(CANNOTOPENEXTMESSAGE) + " " + tv::cp437::nameGlyphs(lookup.path));
+        return;
     case ProfileStatus::corrupted: reportError(app, CORRUPTEDEXTMESSAGE); return;
     case ProfileStatus::noProfile: case ProfileStatus::found: break;
     }
-    tv::TDataRecord record = toRecord(toProfileData(lookup.profile));
+    // Without a profile every line starts empty, the numbers too.
+    tv::TDataRecord record =
+        toRecord(lookup.status == ProfileStatus::found ? toProfileData(lookup.profile) : PROFILEDATA{});
     if (app.executeDialog(makeProfileDialog(character.NAME), &record) == tv::cmCancel) return;
-    if (STOREPROFILE(character, fromProfileData(fromRecord(record)), current) == StoreOutcome::cannotOpen)
-        reportError(app, CANNOTOPENEXTMESSAGE);
+    switch (STOREPROFILE(character, fromProfileData(fromRecord(record)), current)) {
+    case StoreOutcome::stored: return;
+    case StoreOutcome::cannotOpen: reportError(app, CANNOTOPENEXTMESSAGE); return;
+    case StoreOutcome::notInFile:
+        // The profile is stored, but only the character in combat knows its number.
+        tv::messageBox(app,
+                       "The character file holds no record of " + character.NAME +
+                           "; the profile was stored, but the file does not link to it.",
+                       tv::mfInformation | tv::mfOKButton);
+        return;
+    }
 }
 
 }  // namespace charfiles

@@ -158,7 +158,7 @@ TEST_F(GroupFileTest, AGroupComesBackIntoAnEmptyFightAsItWasSaved) {
     expectSameCharacter(*state.COMBATROSTER.at(0), BOB);
     expectSameCharacter(*state.COMBATROSTER.at(1), ANN);
     expectSameCharacter(*state.COMBATROSTER.at(2), CAT);
-    EXPECT_EQ(desktop.sent, std::vector<Command>({tracker::CMACTINGMOD, tracker::CMALLMOD}));
+    EXPECT_EQ(desktop.sent, std::vector<Command>({tracker::CMACTINGMOD, tracker::CMALLMOD, tracker::CMHOLDINGMOD}));
     EXPECT_TRUE(commands.on(tracker::CMSAVEGROUP));
 }
 

@@ -85,6 +85,39 @@ TEST_F(StoreFixture, TheCurrentFileTakesTheKeyThroughItsOwnRewrite) {
     EXPECT_EQ(storedKey(dir.read("HEROES.CHR"), 1), 2);
 }
 
+TEST_F(StoreFixture, ACharacterMissingFromItsFileIsToldAndTheFileIsLeftAsItWas) {
+    tracker::TCHARLIST roster(10, 5);
+    ASSERT_EQ(current.read(dir.file("HEROES.CHR"), roster), ReadResult::opened);
+    for (const bool throughCurrent : {true, false}) {
+        auto wren = combatant(dir, "HEROES.CHR", "Wren", NOPROFILE);
+        if (throughCurrent) wren->FILENAME = current.path();
+        EXPECT_EQ(STOREPROFILE(*wren, numberedProfile(10), current), StoreOutcome::notInFile) << throughCurrent;
+        EXPECT_EQ(READPROFILE(*wren).profile, numberedProfile(10)) << throughCurrent;
+    }
+    current.close();
+    EXPECT_EQ(dir.read("HEROES.CHR"), charImage({{"Hawk", -1}, {"Mole", 1}}));
+}
+
+// A character's path can come from a group file: a file there that is not a character
+// file, whatever it holds, is never written into.
+TEST_F(StoreFixture, AFileThatIsNoCharacterFileIsLeftAsItWas) {
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    };
+    Bytes text(60, 'x');
+    text[CHARNEWTYPE::SIZE] = 4;  // its second "record" reads as the name "xxxx"
+    Bytes noHeader = charImage({{"xxxx", -1}, {"xxxx", -1}});
+    noHeader.erase(noHeader.begin(), noHeader.begin() + CHARNEWTYPE::SIZE);
+    for (const Case& c : {Case{"text", text}, Case{"records without the header", noHeader}, Case{"empty", {}}}) {
+        dir.write("NOTES.CHR", c.bytes);
+        dir.write("NOTES.EXT", extImage({CHAREXTENDEDTYPE{}}));
+        auto other = combatant(dir, "NOTES.CHR", "xxxx", NOPROFILE);
+        EXPECT_EQ(STOREPROFILE(*other, numberedProfile(10), current), StoreOutcome::notInFile) << c.what;
+        EXPECT_EQ(dir.read("NOTES.CHR"), c.bytes) << c.what;
+    }
+}
+
 TEST_F(StoreFixture, WithoutAnExtNothingIsWritten) {
     dir.write("VILLAINS.CHR", charImage({{"Hawk", -1}}));
     auto hawk = combatant(dir, "VILLAINS.CHR", "Hawk", NOPROFILE);

@@ -73,22 +73,35 @@ TEST(ProfileCommands, EachMessageLeavesEverythingAsItWas) {
 
 TEST(ProfileCommands, EditNamesThePathItCouldNotOpen) {
     ProfileHarness h;
-    auto hawk = combatant(h.dir, "V.CHR", "Hawk", 1);
+    auto hawk = combatant(h.dir, "V\xC3\xA9.CHR", "Hawk", 1);  // a UTF-8 file name: shown as its letters
     EXPECT_FALSE(h.run([&] { h.edit(*hawk); }));
     std::string screen;
     for (int y = 0; y < 25; ++y) screen += h.display.row(y);
-    EXPECT_NE(screen.find("V.EXT"), std::string::npos);
+    EXPECT_NE(screen.find("V\x82.EXT"), std::string::npos);
 }
 
 TEST(ProfileCommands, EditWithoutAnExtReachesTheDialogAndReportsOnOk) {
     ProfileHarness h;
     h.dir.write("VILLAINS.CHR", charImage({{"Hawk", -1}}));
     auto hawk = combatant(h.dir, "VILLAINS.CHR", "Hawk", NOPROFILE);
+    // Without a profile the dialog starts with every line empty, the numbers too.
+    EXPECT_FALSE(h.run([&] { h.edit(*hawk); }));
+    EXPECT_EQ(h.display.row(2).substr(2, 12), " STR        ");
+    EXPECT_EQ(h.display.row(19).substr(2, 16), " PER Roll       ");
     h.display.pushKey(tv::kbEnter);
     EXPECT_FALSE(h.run([&] { h.edit(*hawk); }));
     EXPECT_TRUE(h.shows("Could Not Open Extended File"));
     EXPECT_FALSE(h.shows("VILLAINS.EXT"));
     EXPECT_EQ(hawk->CHARKEY, NOPROFILE);
+}
+
+TEST(ProfileCommands, EditTellsWhenTheCharacterFileHasNoRecordOfTheCharacter) {
+    ProfileHarness h;
+    auto wren = combatant(h.dir, "HEROES.CHR", "Wren", NOPROFILE);
+    h.display.pushKey(tv::kbEnter);
+    EXPECT_FALSE(h.run([&] { h.edit(*wren); }));
+    EXPECT_TRUE(h.shows("of Wren; the profile was stored"));
+    EXPECT_EQ(wren->CHARKEY, 2);
 }
 
 TEST(ProfileCommands, EditAppendsOnceThenOverwritesAndStoresTheKey) {
