@@ -26,6 +26,20 @@ constexpr auto WAIT_SLICE = std::chrono::milliseconds(10);
 
 std::uint16_t reg(std::uint8_t port, int offset) { return static_cast<std::uint16_t>(C_PORTADDR[port] + offset); }
 
+// The ring rules: a write advances the head and then stores, a read advances the tail
+// and then fetches; each reports whether head and tail now meet (full or empty).
+bool ringPut(std::uint8_t* ring, std::uint16_t& head, std::uint16_t tail, std::uint16_t size, std::uint8_t ch) {
+    head = static_cast<std::uint16_t>((head + 1) % size);
+    ring[head] = ch;
+    return head == tail;
+}
+
+bool ringTake(const std::uint8_t* ring, std::uint16_t head, std::uint16_t& tail, std::uint16_t size, std::uint8_t& ch) {
+    tail = static_cast<std::uint16_t>((tail + 1) % size);
+    ch = ring[tail];
+    return head == tail;
+}
+
 }  // namespace
 
 TASYNC::TASYNC(TMachine& machine) : pc_(machine) {
@@ -194,30 +208,34 @@ std::uint8_t TASYNC::COMREADCH(std::uint8_t COMPORT) {
         pc_.enable();
         return 0;
     }
-    C_INTAIL[COMPORT] = static_cast<std::uint16_t>((C_INTAIL[COMPORT] + 1) % C_INSIZE[COMPORT]);
-    const std::uint8_t ch = C_INBUFPTR[COMPORT][C_INTAIL[COMPORT]];
+    std::uint8_t ch = 0;
+    const bool empty = ringTake(C_INBUFPTR[COMPORT].get(), C_INHEAD[COMPORT], C_INTAIL[COMPORT], C_INSIZE[COMPORT], ch);
     status = static_cast<std::uint8_t>(status & ~(C_INFULL | C_INOVERFLOW));
-    if (C_INTAIL[COMPORT] == C_INHEAD[COMPORT]) status |= C_INEMPTY;
+    if (empty) status |= C_INEMPTY;
     pc_.enable();
     return ch;
 }
 
-bool TASYNC::receiveEmpty(std::uint8_t port) const { return C_STATUS[port] & C_INEMPTY; }
-bool TASYNC::transmitBlocked(std::uint8_t port) const { return C_STATUS[port] & (C_OUTFULL | C_OUTOVERFLOW); }
+bool TASYNC::receiveEmpty(std::uint8_t port) { return C_STATUS[port] & C_INEMPTY; }
+bool TASYNC::transmitBlocked(std::uint8_t port) { return C_STATUS[port] & (C_OUTFULL | C_OUTOVERFLOW); }
 
-bool TASYNC::transmitPending(std::uint8_t port) const {
+bool TASYNC::transmitPending(std::uint8_t port) {
     // Status and the transmit-empty enable are read with interrupts on, as the waiting
     // loop on the PC polls them.
-    auto& self = const_cast<TASYNC&>(*this);
-    return !(C_STATUS[port] & C_OUTEMPTY) || (self.pc_.inb(reg(port, UART_IER)) & UART_IER_THRI);
+    return !(C_STATUS[port] & C_OUTEMPTY) || (pc_.inb(reg(port, UART_IER)) & UART_IER_THRI);
 }
 
-bool TASYNC::waitWhile(std::uint8_t port, bool (TASYNC::*busy)(std::uint8_t) const, TWaitLimit limit) {
+bool TASYNC::waitWhile(std::uint8_t port, bool (TASYNC::*busy)(std::uint8_t), TWaitLimit limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit.value_or(std::chrono::milliseconds(0));
     for (;;) {
         const unsigned long seen = pc_.interruptCount();
         if (!usable(port)) return false;
-        if (!(this->*busy)(port)) return true;
+        // Tested with interrupts off for the moment of the test only, so the handler's
+        // last change is the one seen.
+        pc_.disable();
+        const bool waiting = (this->*busy)(port);
+        pc_.enable();
+        if (!waiting) return true;
         auto slice = std::chrono::duration_cast<std::chrono::nanoseconds>(WAIT_SLICE);
         if (limit) {
             const auto left = deadline - std::chrono::steady_clock::now();
@@ -244,10 +262,8 @@ void TASYNC::queue(std::uint8_t port, std::uint8_t ch) {
     std::uint8_t& status = C_STATUS[port];
     if (status & C_OUTFULL) {
         status |= C_OUTOVERFLOW;
-    } else {
-        C_OUTHEAD[port] = static_cast<std::uint16_t>((C_OUTHEAD[port] + 1) % C_OUTSIZE[port]);
-        C_OUTBUFPTR[port][C_OUTHEAD[port]] = ch;
-        if (C_OUTHEAD[port] == C_OUTTAIL[port]) status |= C_OUTFULL;
+    } else if (ringPut(C_OUTBUFPTR[port].get(), C_OUTHEAD[port], C_OUTTAIL[port], C_OUTSIZE[port], ch)) {
+        status |= C_OUTFULL;
     }
     status = static_cast<std::uint8_t>(status & ~C_OUTEMPTY);
     const std::uint16_t ier = reg(port, UART_IER);
@@ -352,19 +368,17 @@ void TASYNC::serviceReceive(std::uint8_t port) {
     status = static_cast<std::uint8_t>(status & ~C_INEMPTY);
     if (status & C_INFULL) {
         status |= C_INOVERFLOW;
-    } else {
-        C_INHEAD[port] = static_cast<std::uint16_t>((C_INHEAD[port] + 1) % C_INSIZE[port]);
-        C_INBUFPTR[port][C_INHEAD[port]] = ch;
-        if (C_INHEAD[port] == C_INTAIL[port]) status |= C_INFULL;
+    } else if (ringPut(C_INBUFPTR[port].get(), C_INHEAD[port], C_INTAIL[port], C_INSIZE[port], ch)) {
+        status |= C_INFULL;
     }
 }
 
 void TASYNC::serviceTransmit(std::uint8_t port) {
     std::uint8_t& status = C_STATUS[port];
     if (!(status & C_OUTEMPTY)) {
-        C_OUTTAIL[port] = static_cast<std::uint16_t>((C_OUTTAIL[port] + 1) % C_OUTSIZE[port]);
-        pc_.outb(reg(port, UART_TX), C_OUTBUFPTR[port][C_OUTTAIL[port]]);
-        if (C_OUTTAIL[port] == C_OUTHEAD[port]) status |= C_OUTEMPTY;
+        std::uint8_t ch = 0;
+        if (ringTake(C_OUTBUFPTR[port].get(), C_OUTHEAD[port], C_OUTTAIL[port], C_OUTSIZE[port], ch)) status |= C_OUTEMPTY;
+        pc_.outb(reg(port, UART_TX), ch);
     }
     status = static_cast<std::uint8_t>(status & ~(C_OUTFULL | C_OUTOVERFLOW));
 }

@@ -45,8 +45,8 @@ class TASYNC {
 public:
     // The unit's start-up: every port closed, no rings, status 0x05.
     explicit TASYNC(uart::TMachine& machine);
-    // A program must close its port before it ends; this only releases the rings and
-    // gives back the vectors of ports left open, so the machine never calls a dead driver.
+    // A program must close its port before it ends; ports left open are closed here all
+    // the same, so the machine's service threads never call a driver that is gone.
     ~TASYNC();
     TASYNC(const TASYNC&) = delete;
     TASYNC& operator=(const TASYNC&) = delete;
@@ -77,7 +77,7 @@ public:
     // The interrupt service routine for all open ports, installed in the vector table.
     void INT_HANDLER();
 
-    uint8_t C_MAXCOM = 4;
+    std::uint8_t C_MAXCOM = 4;
     std::array<bool, 5> C_PORTOPEN{};
     std::array<std::unique_ptr<std::uint8_t[]>, 5> C_INBUFPTR;
     std::array<std::unique_ptr<std::uint8_t[]>, 5> C_OUTBUFPTR;
@@ -97,10 +97,11 @@ private:
     bool usable(std::uint8_t port) const;
     void discardPending(std::uint16_t base);  // reads MSR, LSR, RBR and IIR
     void queue(std::uint8_t port, std::uint8_t ch);
-    bool waitWhile(std::uint8_t port, bool (TASYNC::*busy)(std::uint8_t) const, TWaitLimit limit);
-    bool receiveEmpty(std::uint8_t port) const;
-    bool transmitBlocked(std::uint8_t port) const;
-    bool transmitPending(std::uint8_t port) const;
+    // Sleeps in HLT while `busy` holds, at most `limit`; false on time-out or a closed port.
+    bool waitWhile(std::uint8_t port, bool (TASYNC::*busy)(std::uint8_t), TWaitLimit limit);
+    bool receiveEmpty(std::uint8_t port);
+    bool transmitBlocked(std::uint8_t port);
+    bool transmitPending(std::uint8_t port);
     void serviceReceive(std::uint8_t port);
     void serviceTransmit(std::uint8_t port);
     void transmitNudge(std::uint8_t port);

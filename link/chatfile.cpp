@@ -15,8 +15,9 @@ std::string chatFileName(std::string_view playerName) {
         if (c == '/' || byte < 32 || byte == 127 || leading) c = '_';
     }
     // An empty stem would make the hidden file ".CHT".
-    if (stem.empty()) stem = "_";
-    return stem + ".CHT";
+    if (stem.empty()) stem.push_back('_');
+    stem.append(".CHT");
+    return stem;
 }
 
 }  // namespace comlink

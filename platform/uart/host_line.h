@@ -48,9 +48,13 @@ public:
 };
 
 // Opens a host line from its description: "tcp:HOST:PORT", "tcp-listen:[ADDR:]PORT" or a
-// tty path. Returns nullptr when it cannot be opened (a malformed value, no such tty, an
-// address that cannot be bound): that COM port then has no UART.
+// tty path. Returns nullptr when it cannot be opened (a malformed value, no such tty, a
+// host name that does not resolve, an address that cannot be bound): that COM port then
+// has no UART.
 std::unique_ptr<THostLine> openHostLine(const std::string& description);
+
+// A line over a connected stream socket the caller made (it takes the descriptor).
+std::unique_ptr<THostLine> socketLine(int fd);
 
 // The two ends of an in-memory null-modem cable: what one sends, the other receives.
 std::pair<std::unique_ptr<THostLine>, std::unique_ptr<THostLine>> nullModemPair();

@@ -14,6 +14,8 @@ std::unique_ptr<THostLine> openTcpListenLine(const std::string& address, const s
 // Every TCP line: bytes go out at once (no Nagle) and keep-alive notices a vanished peer
 // within a minute.
 void setTcpLineOptions(int fd);
+// A decimal port number 1..65535.
+bool validPort(const std::string& port);
 // "HOST:PORT" split at the last colon, brackets of an IPv6 host removed; false when malformed.
 bool splitHostPort(const std::string& text, std::string& host, std::string& port);
 

@@ -28,10 +28,12 @@ public:
 
 }  // namespace
 
+std::unique_ptr<THostLine> socketLine(int fd) { return std::make_unique<TNullModemEnd>(fd); }
+
 std::pair<std::unique_ptr<THostLine>, std::unique_ptr<THostLine>> nullModemPair() {
     int fds[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) return {};
-    return {std::make_unique<TNullModemEnd>(fds[0]), std::make_unique<TNullModemEnd>(fds[1])};
+    return {socketLine(fds[0]), socketLine(fds[1])};
 }
 
 }  // namespace uart

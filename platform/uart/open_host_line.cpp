@@ -20,15 +20,19 @@ void setTcpLineOptions(int fd) {
     setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
 }
 
+bool validPort(const std::string& port) {
+    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
+    const unsigned long number = std::stoul(port);
+    return number >= 1 && number <= 65535;
+}
+
 bool splitHostPort(const std::string& text, std::string& host, std::string& port) {
     const auto colon = text.rfind(':');
     if (colon == std::string::npos) return false;
     host = text.substr(0, colon);
     port = text.substr(colon + 1);
     if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
-    const unsigned long number = std::stoul(port);
-    return !host.empty() && number >= 1 && number <= 65535;
+    return !host.empty() && validPort(port);
 }
 
 std::unique_ptr<THostLine> openHostLine(const std::string& description) {
@@ -38,7 +42,7 @@ std::unique_ptr<THostLine> openHostLine(const std::string& description) {
     std::string port;
     if (description.starts_with(listen)) {
         const std::string rest = description.substr(listen.size());
-        if (rest.find(':') == std::string::npos) return openTcpListenLine("127.0.0.1", rest);
+        if (rest.find(':') == std::string::npos) return validPort(rest) ? openTcpListenLine("127.0.0.1", rest) : nullptr;
         if (!splitHostPort(rest, host, port)) return nullptr;
         return openTcpListenLine(host, port);
     }

@@ -1,6 +1,7 @@
 #include "platform/uart/serial_port.h"
 
 #include <poll.h>
+#include <sys/prctl.h>
 
 #include <algorithm>
 #include <ctime>
@@ -54,47 +55,66 @@ std::optional<TSerialPort::Clock::time_point> TSerialPort::deadline() const {
     return next;
 }
 
+bool TSerialPort::applyControl() {
+    TLineSettings settings;
+    bool ready;
+    {
+        std::lock_guard guard(lock_);
+        settings = chip_.settings();
+        // DTR off releases the peer, but only once the transmitter has sent its last
+        // byte: a port closed right after its final byte still delivers it.
+        ready = (chip_.mcr & UART_MCR_DTR) && !chip_.loopback();
+        if (!ready && (sending_ || chip_.thrLoaded)) ready = ready_;
+    }
+    bool changed = false;
+    if (!(settings == applied_)) {
+        line_->configure(applied_ = settings);
+        changed = true;
+    }
+    if (ready != ready_) {
+        line_->setReady(ready_ = ready);
+        changed = true;
+    }
+    return changed;
+}
+
 void TSerialPort::run() {
+    // The transmitter's deadlines are a character time apart (87 us at 115200 baud);
+    // the kernel's default timer slack of 50 us would stretch every one of them.
+    prctl(PR_SET_TIMERSLACK, 1UL);
     std::vector<pollfd> fds;
     std::vector<std::uint8_t> arrived;
     for (;;) {
-        TLineSettings settings;
-        bool ready;
+        // A change of DTR or framing is followed by a pass without sleep, so the line's
+        // new state (a connection dropped, a connect due) shows at once.
+        bool busy = applyControl();
         bool readLine;
-        bool busy;
         std::optional<Clock::time_point> until;
         {
             std::lock_guard guard(lock_);
             if (stop_) return;
-            settings = chip_.settings();
-            // DTR off releases the peer, but only once the transmitter has sent its last
-            // byte: a port closed right after its final byte still delivers it.
-            ready = (chip_.mcr & UART_MCR_DTR) && !chip_.loopback();
-            if (!ready && (sending_ || chip_.thrLoaded)) ready = ready_;
             readLine = backlog_.size() < RECEIVE_BACKLOG;
-            busy = !backlog_.empty() && !(chip_.lsr & UART_LSR_DR);
+            busy = busy || (!backlog_.empty() && !(chip_.lsr & UART_LSR_DR));
             until = deadline();
         }
-        if (!(settings == applied_)) line_->configure(applied_ = settings);
-        if (ready != ready_) line_->setReady(ready_ = ready);
 
         fds.clear();
         fds.push_back({wake_.fd(), POLLIN, 0});
         if (readLine) line_->addPollFds(fds);
         timespec timeout{0, 0};
-        timespec* wait = nullptr;
-        if (!busy) {
-            if (const auto next = until) {
-                const auto left = std::max(Clock::duration::zero(), *next - Clock::now());
-                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-                timeout = {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
-                wait = &timeout;
-            }
-        } else {
-            wait = &timeout;
+        timespec* wait = &timeout;
+        if (!busy && !until) {
+            wait = nullptr;
+        } else if (!busy) {
+            const auto left = std::max(Clock::duration::zero(), *until - Clock::now());
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+            timeout = {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
         }
         ppoll(fds.data(), fds.size(), wait, nullptr);
         wake_.drain();
+        // What the program wrote while this thread slept counts before the line is
+        // served: a peer knocking just after DTR came on is taken, not refused.
+        applyControl();
 
         arrived.clear();
         std::size_t room;

@@ -38,6 +38,8 @@ private:
     static constexpr std::size_t RECEIVE_BACKLOG = 4096;  // bytes read from the line ahead
 
     void run();
+    // Hands the UART's framing and DTR to the line; true when either changed.
+    bool applyControl();
     void step(Clock::time_point now, std::vector<std::uint8_t>& arrived, bool& received);
     std::optional<Clock::time_point> deadline() const;
     void publishIrq();

@@ -29,10 +29,10 @@ TEST_F(DriverOnCable, ARingOf1000TakesAThousandBytesAndLosesTheNext) {
     std::vector<std::uint8_t> bytes(1001);
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i % 251 + 1);
     far.send(bytes);
-    ASSERT_TRUE(eventually([&] { return com.C_STATUS[1] & C_INOVERFLOW; }));
-    EXPECT_TRUE(com.C_STATUS[1] & C_INFULL);
+    ASSERT_TRUE(eventually([&] { return status() & C_INOVERFLOW; }));
+    EXPECT_TRUE(status() & C_INFULL);
     for (std::size_t i = 0; i < 1000; ++i) ASSERT_EQ(com.COMREADCH(1), bytes[i]) << i;
-    EXPECT_EQ(com.C_STATUS[1] & (C_INEMPTY | C_INFULL | C_INOVERFLOW), C_INEMPTY);
+    EXPECT_EQ(status() & (C_INEMPTY | C_INFULL | C_INOVERFLOW), C_INEMPTY);
     EXPECT_EQ(com.COMREADCH(1), 0);  // empty reads as 0, like a received 0
 }
 
@@ -60,7 +60,7 @@ TEST_F(DriverOnCable, ReadLineKeepsSizeCharactersAndLeavesTheLineFeedForTheNextL
     std::string line;
     com.COMREADLN(1, line, 4, false);
     EXPECT_EQ(line, "1234");
-    EXPECT_EQ(com.C_STATUS[1] & C_INEMPTY, 0);  // the line feed waits in the ring
+    EXPECT_EQ(status() & C_INEMPTY, 0);  // the line feed waits in the ring
     com.COMREADLN(1, line, 4, false);
     EXPECT_EQ(line, "67");
 }
@@ -108,19 +108,22 @@ TEST_F(DriverOnCable, WritesReachTheWireInOrderAndWaitForClearEmptiesTheRing) {
     com.COMWRITE(1, "hello");
     com.COMWRITELN(1, "!");
     com.COMWAITFORCLEAR(1);
-    EXPECT_TRUE(com.C_STATUS[1] & C_OUTEMPTY);
+    EXPECT_TRUE(status() & C_OUTEMPTY);
     const auto got = far.receive(8);
     EXPECT_EQ(std::string(got.begin(), got.end()), "hello!\r\n");
 }
 
 TEST_F(DriverOnCable, AFullTransmitRingDropsTheNonWaitingWrite) {
     ASSERT_TRUE(com.OPENCOM(1, 1000, 4));
-    com.COMPARAMS(1, 50, 8, 'N', 1);  // 200 ms a byte: the ring stays full meanwhile
-    for (int i = 0; i < 6; ++i) com.COMWRITECH(1, 'a');
-    EXPECT_TRUE(com.C_STATUS[1] & C_OUTOVERFLOW);
-    EXPECT_TRUE(com.C_STATUS[1] & C_OUTFULL);
+    com.COMPARAMS(1, 50, 8, 'N', 1);  // 200 ms a byte
+    com.COMWRITECH(1, 'a');
+    // Once the UART has the first byte, the ring stays as it is for the next 200 ms.
+    ASSERT_TRUE(eventually([&] { return status() & C_OUTEMPTY; }));
+    for (int i = 0; i < 5; ++i) com.COMWRITECH(1, 'b');
+    EXPECT_TRUE(status() & C_OUTOVERFLOW);
+    EXPECT_TRUE(status() & C_OUTFULL);
     com.CLEARCOM(1, 'o');
-    EXPECT_EQ(com.C_STATUS[1] & (C_OUTEMPTY | C_OUTFULL | C_OUTOVERFLOW), C_OUTEMPTY);
+    EXPECT_EQ(status() & (C_OUTEMPTY | C_OUTFULL | C_OUTOVERFLOW), C_OUTEMPTY);
 }
 
 TEST_F(DriverOnCable, OpenCloseAndOpenAgainStillReceives) {

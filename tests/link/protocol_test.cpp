@@ -153,7 +153,7 @@ TEST_F(Protocol, APayloadThatStopsComingIsDropped) {
     far.send(Bytes{0x1E});
     EXPECT_EQ(next(&TLINK::TRACKERPOLL), 3500 + 0x1E);
     far.send(Bytes{0x1E});
-    EXPECT_TRUE(eventually([&] { return !(com.C_STATUS[1] & C_INEMPTY); }));
+    EXPECT_TRUE(eventually([&] { return !(status() & C_INEMPTY); }));
     EXPECT_EQ(link.RECEIVEKEY(), std::nullopt);  // the character code never came
     far.send(Bytes{6});
     EXPECT_EQ(next(&TLINK::REMOTEPOLL), 3506);
@@ -161,13 +161,13 @@ TEST_F(Protocol, APayloadThatStopsComingIsDropped) {
 
 TEST_F(Protocol, ChatKeystrokePairs) {
     far.send(Bytes{0x1E, 0x61, 0x60, 0x00});
-    EXPECT_TRUE(eventually([&] { return !(com.C_STATUS[1] & C_INEMPTY); }));
+    EXPECT_TRUE(eventually([&] { return waiting() == 4; }));
     EXPECT_EQ(link.RECEIVEKEY(), 0x1E61);
     EXPECT_EQ(link.RECEIVEKEY(), CHATCLOSEKEY);
     EXPECT_EQ(link.RECEIVEKEY(), std::nullopt);  // nothing waiting
     // A scan code 0 reads as no data: the character code becomes the next scan code.
     far.send(Bytes{0x00, 0x61, 0x1E, 0x62});
-    EXPECT_TRUE(eventually([&] { return com.C_INHEAD[1] - com.C_INTAIL[1] == 4; }));
+    EXPECT_TRUE(eventually([&] { return waiting() == 4; }));
     EXPECT_EQ(link.RECEIVEKEY(), std::nullopt);
     EXPECT_EQ(link.RECEIVEKEY(), 0x611E);
 }

@@ -3,6 +3,12 @@
 // test writes and reads directly.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -13,13 +19,13 @@
 #include "link/codes.h"
 #include "link/protocol.h"
 #include "platform/uart/machine.h"
+#include "support/eventually.h"
 
 namespace linktest {
 
 // A PC with one COM1 line, its driver and a link on COM1.
 struct Station {
     explicit Station(uart::TLineFactory lines) : pc(std::move(lines)), com(pc), link(com, 1) {}
-    ~Station() { com.CLOSECOM(1); }
 
     // The link's line: 1000-byte rings, 9600 8N1, or another speed.
     bool open(std::uint32_t baud = comlink::LINKBAUD) {
@@ -33,55 +39,75 @@ struct Station {
     comlink::TLINK link;
 };
 
-// Waits up to 20 s for `done` (the machine's threads run meanwhile).
-template <class F>
-bool eventually(F done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using testing_support::eventually;
 
-// The far end of a null-modem cable, driven by the test itself.
+// The far end of an in-memory cable, written and read by the test itself with plain
+// socket calls.
 class BareEnd {
 public:
-    explicit BareEnd(std::unique_ptr<uart::THostLine> line) : line_(std::move(line)) {}
+    explicit BareEnd(int fd) : fd_(fd) {}
+    ~BareEnd() { close(fd_); }
 
     void send(const std::vector<std::uint8_t>& bytes) {
-        for (const auto b : bytes) line_->send(b);
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
     }
     void send(const std::string& text) { send(std::vector<std::uint8_t>(text.begin(), text.end())); }
     // Reads until `count` bytes came or 20 s passed.
     std::vector<std::uint8_t> receive(std::size_t count) {
         std::vector<std::uint8_t> got;
         eventually([&] {
-            std::vector<pollfd> fds;
-            line_->addPollFds(fds);
-            poll(fds.data(), fds.size(), 10);
-            line_->service(fds, got, count - got.size());
+            pollfd p{fd_, POLLIN, 0};
+            std::uint8_t buffer[256];
+            if (poll(&p, 1, 10) == 1) {
+                const ssize_t n = read(fd_, buffer, std::min(sizeof buffer, count - got.size()));
+                if (n > 0) got.insert(got.end(), buffer, buffer + n);
+            }
             return got.size() >= count;
         });
         return got;
     }
 
 private:
-    std::unique_ptr<uart::THostLine> line_;
+    int fd_;
 };
 
 // A station on one end of an in-memory cable and a bare end on the other.
 class DriverOnCable : public ::testing::Test {
 protected:
-    DriverOnCable() : DriverOnCable(uart::nullModemPair()) {}
+    DriverOnCable() : DriverOnCable(socketPair()) {}
+
+    // COM1's status and the bytes waiting in its receive ring, read with interrupts
+    // disabled as the handler changes them.
+    std::uint8_t status() {
+        station.pc.disable();
+        const std::uint8_t s = com.C_STATUS[1];
+        station.pc.enable();
+        return s;
+    }
+    int waiting() {
+        station.pc.disable();
+        const int n = (com.C_INHEAD[1] - com.C_INTAIL[1] + com.C_INSIZE[1]) % com.C_INSIZE[1];
+        station.pc.enable();
+        return n;
+    }
 
     Station station;
     BareEnd far;
     comlink::TASYNC& com = station.com;
 
 private:
-    explicit DriverOnCable(std::pair<std::unique_ptr<uart::THostLine>, std::unique_ptr<uart::THostLine>> ends)
-        : station(uart::singleLine(1, std::move(ends.first))), far(std::move(ends.second)) {}
+    static std::array<int, 2> socketPair() {
+        std::array<int, 2> fds{-1, -1};
+        EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds.data()), 0);
+        return fds;
+    }
+    explicit DriverOnCable(std::array<int, 2> fds)
+        : station(uart::singleLine(1, uart::socketLine(fds[0]))), far(fds[1]) {}
 };
 
 }  // namespace linktest
