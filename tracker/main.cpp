@@ -8,6 +8,7 @@
 #include "platform/dos/clock.h"
 #include "platform/dos/paths.h"
 #include "platform/dos/runtime_error.h"
+#include "platform/dos/sizelimit.h"
 #include "platform/speaker/sink_select.h"
 #include "platform/speaker/speaker.h"
 #include "platform/tv/terminal_display.h"
@@ -37,6 +38,7 @@ int runTracker(speaker::Speaker& speaker) {
 }  // namespace
 
 int main() {
+    dos::failWritesBeyondTheSizeLimit();
     // The audio device is probed before the screen is taken, so nothing it reports
     // lands on the screen.
     speaker::Speaker speaker(speaker::openSinkFromEnvironment(common::SOUNDVARIABLE));

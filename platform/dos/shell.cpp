@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/dos/sizelimit.h"
+
 namespace dos {
 
 std::string chooseCommandInterpreter(const char* comspec, const char* shell) {
@@ -68,6 +70,7 @@ IoResult<int> runProgram(const std::string& program) {
     if (pid == 0) {
         ::sigaction(SIGINT, &quiet.oldInt(), nullptr);
         ::sigaction(SIGQUIT, &quiet.oldQuit(), nullptr);
+        restoreSizeLimitSignal();
         ::close(report[0]);
         char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
         ::execvp(program.c_str(), argv);

@@ -14,7 +14,10 @@ bool isWordByte(unsigned char c) {
 }
 
 std::vector<std::string> splitLines(std::string_view text, char separator) {
+    // Room for every line at once: growing by doubling would hold the old and the new
+    // array together, half again what the lines themselves cost.
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1);
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find(separator, start);

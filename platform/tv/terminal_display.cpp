@@ -226,7 +226,10 @@ TTerminalDisplay::TTerminalDisplay(TPoint layout) : impl_(std::make_unique<Impl>
     d.screen = newterm(nullptr, stdout, stdin);
     if (!d.screen) throw std::runtime_error("unknown terminal type; check TERM");
     if (capability("cup").empty()) {  // a terminal such as "dumb" cannot draw the screen
+        // Setting up the screen already changed the terminal's modes (no CR on a new line,
+        // for one); the shell gets them back as they were.
         delscreen(d.screen);
+        tcsetattr(STDOUT_FILENO, TCSADRAIN, &d.saved);
         throw std::runtime_error("the terminal cannot move its cursor; check TERM");
     }
     raw();

@@ -43,3 +43,28 @@ TEST(NotepadEndToEnd, NotesAreSavedWhenTheWindowClosesAndComeBack) {
     t.sendKeys({"M-q"});
     EXPECT_EQ(t.waitForExit(), 0) << t.dump();
 }
+
+TEST(NotepadEndToEnd, ASaveBeyondTheFileSizeLimitFailsAndKeepsTheEarlierNotes) {
+    // Under a file-size limit (a few KB) an oversized write must fail like one to a full
+    // disk, not end the tracker with the terminal in disorder and the notes lost.
+    const std::string run = "ulimit -f 4 && exec '" + trackerPath() + "'";
+    TmuxSession t({"/bin/sh", "-c", run}, trackerOptions({{"NOTEPAD.TXT", "earlier notes\n"}}));
+    ASSERT_TRUE(passAboutBox(t)) << t.dump();
+
+    t.sendKeys({"M-n"});
+    ASSERT_TRUE(t.waitForText("earlier notes")) << t.dump();
+    for (int i = 0; i < 10; ++i) t.sendText(std::string(500, 'x'));
+    t.sendText("END");
+    ASSERT_TRUE(t.waitForText("xEND")) << t.dump();
+    t.sendKeys({"C-F3"});
+    ASSERT_TRUE(t.waitForText("Save?")) << t.dump();
+    t.sendKeys({"y"});
+    ASSERT_TRUE(t.waitForText("Error writing file")) << t.dump();
+    EXPECT_EQ(fileText(t.dir() / "NOTEPAD.TXT"), "earlier notes\n");
+    for (const auto& entry : std::filesystem::directory_iterator(t.dir()))
+        EXPECT_EQ(entry.path().filename(), "NOTEPAD.TXT");  // no temporary file left
+
+    t.sendKeys({"Enter"});
+    ASSERT_TRUE(t.waitForTextGone("Error writing file")) << t.dump();
+    EXPECT_FALSE(t.waitForExit(std::chrono::milliseconds(200)).has_value()) << t.dump();
+}

@@ -140,17 +140,32 @@ TEST(TerminalDisplay, LayoutStaysTopLeftWhenTheTerminalResizes) {
     EXPECT_EQ(t.dump().find("The screen is"), std::string::npos) << t.dump();
 }
 
-TEST(TerminalDisplay, ATerminalThatCannotMoveItsCursorIsRefused) {
-    // The message goes to stderr, kept in a file since tmux scrolls a dead pane's text away.
-    const std::string run = "'" + std::string(VORN_BIN_DIR) + "/VORN2_0B' 2>err.txt; echo $? >rc.txt";
-    vorn_test::TmuxSession t({"/bin/sh", "-c", run}, withTerm("dumb"));
-    ASSERT_TRUE(t.waitForExit().has_value());
-    std::ifstream err(t.dir() / "err.txt"), rc(t.dir() / "rc.txt");
-    std::string message, code;
-    std::getline(err, message);
-    rc >> code;
-    EXPECT_EQ(message, "VORN2_0B: the terminal cannot move its cursor; check TERM");
-    EXPECT_EQ(code, "1");
+TEST(TerminalDisplay, ATerminalThatCannotDrawTheScreenIsRefusedAndLeftAsItWas) {
+    struct Case {
+        const char* term;
+        const char* message;
+    };
+    for (const Case c : {Case{"dumb", "VORN2_0B: the terminal cannot move its cursor; check TERM"},
+                         Case{"no-such-terminal", "VORN2_0B: unknown terminal type; check TERM"}}) {
+        // The message goes to stderr, kept in a file since tmux scrolls a dead pane's text
+        // away; the terminal's modes before and after show whether it was given back.
+        const std::string run = "stty -g >before.txt; TERM=" + std::string(c.term) + " '" +
+                                std::string(VORN_BIN_DIR) + "/VORN2_0B' 2>err.txt; echo $? >rc.txt; " +
+                                "stty -g >after.txt";
+        vorn_test::TmuxSession t({"/bin/sh", "-c", run});
+        ASSERT_TRUE(t.waitForExit().has_value()) << c.term;
+        std::ifstream err(t.dir() / "err.txt"), rc(t.dir() / "rc.txt");
+        std::ifstream before(t.dir() / "before.txt"), after(t.dir() / "after.txt");
+        std::string message, code, modesBefore, modesAfter;
+        std::getline(err, message);
+        rc >> code;
+        before >> modesBefore;
+        after >> modesAfter;
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(code, "1") << c.term;
+        EXPECT_FALSE(modesBefore.empty()) << c.term;
+        EXPECT_EQ(modesAfter, modesBefore) << c.term;
+    }
 }
 
 TEST(TerminalDisplay, EscEndsTheProgramAndGivesTheScreenBack) {

@@ -50,7 +50,9 @@ ProcessRun runMigrator(const std::string& cwd, const std::vector<std::string>& a
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
         if (::chdir(cwd.c_str()) != 0) ::_exit(126);
         if (fileSizeLimit) {
-            ::signal(SIGXFSZ, SIG_IGN);  // an oversized write then fails instead of killing
+            // SIGXFSZ keeps its default action: the program itself must make an oversized
+            // write fail instead of being ended by it.
+            ::signal(SIGXFSZ, SIG_DFL);
             rlimit limit{*fileSizeLimit, *fileSizeLimit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }

@@ -1,10 +1,14 @@
 #include "platform/tv/editbuffer.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -30,7 +34,42 @@ void type(EditBuffer& b, std::string_view text) {
 
 std::vector<unsigned char> bytesOf(std::string_view s) { return {s.begin(), s.end()}; }
 
+// The heap this test program holds, and the most it held since the last reset: what a
+// load really costs at its peak, against what the buffer counts.
+std::atomic<std::size_t> heapLive{0};
+std::atomic<std::size_t> heapPeak{0};
+
+void* counted(void* p) {
+    if (!p) throw std::bad_alloc();
+    const std::size_t live = heapLive += ::malloc_usable_size(p);
+    for (std::size_t peak = heapPeak; live > peak && !heapPeak.compare_exchange_weak(peak, live);) {
+    }
+    return p;
+}
+
+void uncounted(void* p) noexcept {
+    if (!p) return;
+    heapLive -= ::malloc_usable_size(p);
+    std::free(p);
+}
+
+// The most the heap held beyond what it held before, while `work` ran.
+template <class Work>
+std::size_t peakHeapOf(Work work) {
+    const std::size_t before = heapLive;
+    heapPeak = before;
+    work();
+    return heapPeak - before;
+}
+
 }  // namespace
+
+void* operator new(std::size_t n) { return counted(std::malloc(n ? n : 1)); }
+void* operator new[](std::size_t n) { return counted(std::malloc(n ? n : 1)); }
+void operator delete(void* p) noexcept { uncounted(p); }
+void operator delete[](void* p) noexcept { uncounted(p); }
+void operator delete(void* p, std::size_t) noexcept { uncounted(p); }
+void operator delete[](void* p, std::size_t) noexcept { uncounted(p); }
 
 TEST(EditBuffer, TypingAndEnterBuildLines) {
     EditBuffer b;
@@ -292,4 +331,16 @@ TEST(EditBuffer, LoadRefusesWhatDoesNotFitTheMemoryGiven) {
     ASSERT_TRUE(b.load(dir.file("LINES.TXT"), needed).ok());
     EXPECT_EQ(b.lineCount(), 1001u);
     EXPECT_LE(b.memoryUsed(), needed);
+}
+
+TEST(EditBuffer, ALoadTakesLittleMoreAtItsPeakThanItCounts) {
+    // Many empty lines: what they cost is nearly all lines, none of it file bytes.
+    testing_support::ScratchDir dir;
+    constexpr std::size_t lines = 200000;
+    dir.write("LINES.TXT", std::vector<unsigned char>(lines, '\n'));
+    const std::size_t counted = EditBuffer::memoryFor(lines, lines + 1);
+    EditBuffer b;
+    const std::size_t peak = peakHeapOf([&] { ASSERT_TRUE(b.load(dir.file("LINES.TXT")).ok()); });
+    EXPECT_EQ(b.lineCount(), lines + 1);
+    EXPECT_LE(peak, counted + counted / 4) << "counted " << counted;
 }
