@@ -57,10 +57,11 @@ void TUart8250::write(int offset, std::uint8_t value) {
                 dlm = value;
                 return;
             }
-            const bool thriWasOn = ier & UART_IER_THRI;
             ier = value & 0x0F;
-            // Enabling transmit-empty while the holding register is empty raises it at once.
-            if ((ier & UART_IER_THRI) && !thriWasOn && (lsr & UART_LSR_THRE)) thrIpending = true;
+            // The 8250 samples the empty holding register on every write that leaves
+            // transmit-empty enabled, not only when the bit turns on: drivers that set the
+            // bit after a read of IIR took the pending interrupt away rely on it.
+            if ((ier & UART_IER_THRI) && (lsr & UART_LSR_THRE)) thrIpending = true;
             break;
         }
         case UART_LCR:

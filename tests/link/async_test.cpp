@@ -113,6 +113,21 @@ TEST_F(DriverOnCable, WritesReachTheWireInOrderAndWaitForClearEmptiesTheRing) {
     EXPECT_EQ(std::string(got.begin(), got.end()), "hello!\r\n");
 }
 
+// Emptying the transmit ring reads IIR, which takes a pending transmit-empty interrupt
+// away while its enable bit stays on; the next byte queued must still go out.
+TEST_F(DriverOnCable, AByteQueuedAfterTheTransmitRingWasEmptiedStillGoesOut) {
+    ASSERT_TRUE(station.open());
+    uart::TMachine& pc = station.pc;
+    const std::uint8_t mask = pc.inb(uart::PIC_DATA);
+    pc.outb(uart::PIC_DATA, mask | 0x10);  // IRQ 4 held off: the interrupt stays pending
+    com.COMWRITECH(1, 'a');
+    com.CLEARCOM(1, 'O');
+    pc.outb(uart::PIC_DATA, mask);
+    com.COMWRITECH(1, 'b');
+    EXPECT_TRUE(eventually([&] { return status() & C_OUTEMPTY; }));
+    EXPECT_EQ(far.receive(1), std::vector<std::uint8_t>{'b'});
+}
+
 TEST_F(DriverOnCable, AFullTransmitRingDropsTheNonWaitingWrite) {
     ASSERT_TRUE(com.OPENCOM(1, 1000, 4));
     com.COMPARAMS(1, 50, 8, 'N', 1);  // 200 ms a byte

@@ -52,6 +52,18 @@ TEST(Uart8250, TransmitHoldingFreesOnlyWhenTheByteHasGone) {
     EXPECT_EQ(u.read(UART_IIR), UART_IIR_THRI);
 }
 
+TEST(Uart8250, EveryWriteThatLeavesTransmitEmptyOnRaisesItWhileTheRegisterIsFree) {
+    TUart8250 u = chipWith(UART_IER_THRI);
+    EXPECT_EQ(u.read(UART_IIR), UART_IIR_THRI);  // the read takes the interrupt away
+    EXPECT_FALSE(u.irqLine());
+    u.write(UART_IER, UART_IER_THRI);  // the bit was on already
+    EXPECT_TRUE(u.irqLine());
+    EXPECT_EQ(u.read(UART_IIR), UART_IIR_THRI);
+    u.write(UART_TX, 'x');  // a busy register raises nothing
+    u.write(UART_IER, UART_IER_THRI);
+    EXPECT_FALSE(u.irqLine());
+}
+
 TEST(Uart8250, Out2GatesTheInterruptLineAndLoopBackCutsItOff) {
     TUart8250 u = chipWith(UART_IER_RDI, 0);
     u.receive('a');
