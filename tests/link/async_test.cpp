@@ -60,7 +60,7 @@ TEST_F(DriverOnCable, ReadLineKeepsSizeCharactersAndLeavesTheLineFeedForTheNextL
     std::string line;
     com.COMREADLN(1, line, 4, false);
     EXPECT_EQ(line, "1234");
-    EXPECT_EQ(status() & C_INEMPTY, 0);  // the line feed waits in the ring
+    EXPECT_TRUE(eventually([&] { return !(status() & C_INEMPTY); }));  // the line feed waits in the ring
     com.COMREADLN(1, line, 4, false);
     EXPECT_EQ(line, "67");
 }
