@@ -197,6 +197,15 @@ void TASYNC::CLEARCOM(std::uint8_t COMPORT, char WHICH) {
         pc_.inb(base + UART_MSR);
         pc_.inb(base + UART_LSR);
     }
+    // Reading the identification register above takes back a transmit-empty interrupt
+    // that was owed. Left so, the enable bit stays on with nobody to clear it (a later
+    // enable is no new edge, so queued bytes wait and COMWAITFORCLEAR never returns).
+    // Set the bit from the ring again: off when it is empty, else switched off and on
+    // so that an empty transmit register raises the interrupt afresh.
+    const std::uint16_t ier = base + UART_IER;
+    const auto quiet = static_cast<std::uint8_t>(pc_.inb(ier) & ~UART_IER_THRI);
+    pc_.outb(ier, quiet);
+    if (!(status & C_OUTEMPTY)) pc_.outb(ier, quiet | UART_IER_THRI);
     pc_.enable();
 }
 

@@ -126,6 +126,34 @@ TEST_F(DriverOnCable, AFullTransmitRingDropsTheNonWaitingWrite) {
     EXPECT_EQ(status() & (C_OUTEMPTY | C_OUTFULL | C_OUTOVERFLOW), C_OUTEMPTY);
 }
 
+TEST_F(DriverOnCable, EmptyingARingKeepsTheTransmitInterruptInStepWithTheTransmitRing) {
+    // At 300 baud a byte takes 33 ms. Interrupts are held off while the UART finishes
+    // the first byte, so its transmit-empty interrupt is still owed when CLEARCOM reads
+    // the identification register: afterwards the rest and a later write must still go.
+    struct Case {
+        char which;
+        std::string sent;
+    };
+    for (const Case& c : {Case{'I', "abcz"}, Case{'O', "az"}, Case{'B', "az"}}) {
+        ASSERT_TRUE(station.open(300));
+        com.COMWRITE(1, "abc");
+        ASSERT_TRUE(eventually([&] {
+            station.pc.disable();
+            const bool first = com.C_OUTTAIL[1] == 1;
+            station.pc.enable();
+            return first;
+        }));
+        station.pc.disable();
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        com.CLEARCOM(1, c.which);  // enables interrupts again on its way out
+        com.COMWRITECH(1, 'z');
+        const auto got = far.receive(c.sent.size());
+        ASSERT_EQ(std::string(got.begin(), got.end()), c.sent) << c.which;
+        com.COMWAITFORCLEAR(1);
+        com.CLOSECOM(1);
+    }
+}
+
 TEST_F(DriverOnCable, OpenCloseAndOpenAgainStillReceives) {
     ASSERT_TRUE(station.open());
     EXPECT_FALSE(com.OPENCOM(1, 1000, 1000));  // already open
