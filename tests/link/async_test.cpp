@@ -60,7 +60,8 @@ TEST_F(DriverOnCable, ReadLineKeepsSizeCharactersAndLeavesTheLineFeedForTheNextL
     std::string line;
     com.COMREADLN(1, line, 4, false);
     EXPECT_EQ(line, "1234");
-    EXPECT_EQ(status() & C_INEMPTY, 0);  // the line feed waits in the ring
+    // The line feed waits in the ring before the second line (once the rest has come).
+    EXPECT_TRUE(eventually([&] { return waiting() == 5; }));
     com.COMREADLN(1, line, 4, false);
     EXPECT_EQ(line, "67");
 }
