@@ -83,6 +83,12 @@ bool TASYNC::COMEXIST(std::uint8_t COMPORT) {
     for (const std::uint8_t pattern : {TESTBYTE1, TESTBYTE2}) {
         pc_.outb(base + UART_TX, pattern);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // The byte needs well under a millisecond on the chip, but the machine's service
+        // thread may come late on a loaded host: while the line status shows nothing
+        // received yet, give it up to a second more. Without a UART the status reads
+        // 0xFF, data ready included, so a missing port still fails at once.
+        for (int ms = 0; ms < 1000 && !(pc_.inb(base + UART_LSR) & UART_LSR_DR); ++ms)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (pc_.inb(base + UART_RX) != pattern) return false;
     }
     pc_.outb(base + UART_LCR, UART_LCR_DLAB);

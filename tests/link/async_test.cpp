@@ -22,6 +22,18 @@ unsigned divisorOf(uart::TMachine& pc, std::uint16_t base) {
 
 void noHandler(void*) {}
 
+// A host line that holds the machine's service thread 30 ms in every pass, as a heavily
+// loaded host can.
+class SlowLine : public uart::THostLine {
+public:
+    void addPollFds(std::vector<pollfd>&) override {}
+    void service(const std::vector<pollfd>&, std::vector<std::uint8_t>&, std::size_t) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    void send(std::uint8_t) override {}
+    bool carrier() const override { return true; }
+};
+
 }  // namespace
 
 TEST_F(DriverOnCable, ARingOf1000TakesAThousandBytesAndLosesTheNext) {
@@ -181,6 +193,13 @@ TEST_F(DriverOnCable, ARingThatCannotHoldAByteLeavesThePortClosed) {
     EXPECT_FALSE(com.C_PORTOPEN[1]);
     EXPECT_EQ(station.pc.inb(0x21) & 0x10, 0x10);
     EXPECT_TRUE(station.open());
+}
+
+TEST(Async, TheLoopBackTestWaitsForAServiceThreadThatComesLate) {
+    uart::TMachine pc(uart::singleLine(1, std::make_unique<SlowLine>()));
+    TASYNC com(pc);
+    EXPECT_TRUE(com.COMEXIST(1));
+    EXPECT_TRUE(com.OPENCOM(1, 1000, 1000));
 }
 
 TEST(Async, APortWithoutAHostLineHasNoUart) {
