@@ -83,6 +83,12 @@ bool TASYNC::COMEXIST(std::uint8_t COMPORT) {
     for (const std::uint8_t pattern : {TESTBYTE1, TESTBYTE2}) {
         pc_.outb(base + UART_TX, pattern);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // The byte needs well under a millisecond on the chip, but the machine's service
+        // thread may come late on a loaded host: while the line status shows nothing
+        // received yet, give it up to a second more. Without a UART the status reads
+        // 0xFF, data ready included, so a missing port still fails at once.
+        for (int ms = 0; ms < 1000 && !(pc_.inb(base + UART_LSR) & UART_LSR_DR); ++ms)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (pc_.inb(base + UART_RX) != pattern) return false;
     }
     pc_.outb(base + UART_LCR, UART_LCR_DLAB);
@@ -197,6 +203,15 @@ void TASYNC::CLEARCOM(std::uint8_t COMPORT, char WHICH) {
         pc_.inb(base + UART_MSR);
         pc_.inb(base + UART_LSR);
     }
+    // Reading the identification register above takes back a transmit-empty interrupt
+    // that was owed. Left so, the enable bit stays on with nobody to clear it (a later
+    // enable is no new edge, so queued bytes wait and COMWAITFORCLEAR never returns).
+    // Set the bit from the ring again: off when it is empty, else switched off and on
+    // so that an empty transmit register raises the interrupt afresh.
+    const std::uint16_t ier = base + UART_IER;
+    const auto quiet = static_cast<std::uint8_t>(pc_.inb(ier) & ~UART_IER_THRI);
+    pc_.outb(ier, quiet);
+    if (!(status & C_OUTEMPTY)) pc_.outb(ier, quiet | UART_IER_THRI);
     pc_.enable();
 }
 

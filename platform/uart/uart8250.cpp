@@ -81,12 +81,10 @@ void TUart8250::write(int offset, std::uint8_t value) {
 }
 
 void TUart8250::receive(std::uint8_t byte) {
-    if (lsr & UART_LSR_DR) {
-        lsr |= UART_LSR_OE;
-    } else {
-        rbr = byte;
-        lsr |= UART_LSR_DR;
-    }
+    // A byte still unread is overwritten: the overrun bit says one was lost.
+    if (lsr & UART_LSR_DR) lsr |= UART_LSR_OE;
+    rbr = byte;
+    lsr |= UART_LSR_DR;
     updateIir();
 }
 

@@ -88,8 +88,8 @@ struct TUart8250 {
     std::uint8_t read(int offset);
     void write(int offset, std::uint8_t value);
 
-    // Host side. A byte arrives from the wire (or from the loop-back): with a byte still
-    // unread it is lost and the overrun bit set, as on the chip.
+    // Host side. A byte arrives from the wire (or from the loop-back): as on the chip it
+    // takes the place of a byte still unread, which is lost, and sets the overrun bit.
     void receive(std::uint8_t byte);
     // The transmitter takes the byte in thr to send it; empty when there is none.
     std::optional<std::uint8_t> takeTransmit();

@@ -22,6 +22,18 @@ unsigned divisorOf(uart::TMachine& pc, std::uint16_t base) {
 
 void noHandler(void*) {}
 
+// A host line that holds the machine's service thread 30 ms in every pass, as a heavily
+// loaded host can.
+class SlowLine : public uart::THostLine {
+public:
+    void addPollFds(std::vector<pollfd>&) override {}
+    void service(const std::vector<pollfd>&, std::vector<std::uint8_t>&, std::size_t) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    void send(std::uint8_t) override {}
+    bool carrier() const override { return true; }
+};
+
 }  // namespace
 
 TEST_F(DriverOnCable, ARingOf1000TakesAThousandBytesAndLosesTheNext) {
@@ -60,7 +72,8 @@ TEST_F(DriverOnCable, ReadLineKeepsSizeCharactersAndLeavesTheLineFeedForTheNextL
     std::string line;
     com.COMREADLN(1, line, 4, false);
     EXPECT_EQ(line, "1234");
-    EXPECT_TRUE(eventually([&] { return !(status() & C_INEMPTY); }));  // the line feed waits in the ring
+    // The line feed waits in the ring before the second line (once the rest has come).
+    EXPECT_TRUE(eventually([&] { return waiting() == 5; }));
     com.COMREADLN(1, line, 4, false);
     EXPECT_EQ(line, "67");
 }
@@ -141,6 +154,34 @@ TEST_F(DriverOnCable, AFullTransmitRingDropsTheNonWaitingWrite) {
     EXPECT_EQ(status() & (C_OUTEMPTY | C_OUTFULL | C_OUTOVERFLOW), C_OUTEMPTY);
 }
 
+TEST_F(DriverOnCable, EmptyingARingKeepsTheTransmitInterruptInStepWithTheTransmitRing) {
+    // At 300 baud a byte takes 33 ms. Interrupts are held off while the UART finishes
+    // the first byte, so its transmit-empty interrupt is still owed when CLEARCOM reads
+    // the identification register: afterwards the rest and a later write must still go.
+    struct Case {
+        char which;
+        std::string sent;
+    };
+    for (const Case& c : {Case{'I', "abcz"}, Case{'O', "az"}, Case{'B', "az"}}) {
+        ASSERT_TRUE(station.open(300));
+        com.COMWRITE(1, "abc");
+        ASSERT_TRUE(eventually([&] {
+            station.pc.disable();
+            const bool first = com.C_OUTTAIL[1] == 1;
+            station.pc.enable();
+            return first;
+        }));
+        station.pc.disable();
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        com.CLEARCOM(1, c.which);  // enables interrupts again on its way out
+        com.COMWRITECH(1, 'z');
+        const auto got = far.receive(c.sent.size());
+        ASSERT_EQ(std::string(got.begin(), got.end()), c.sent) << c.which;
+        com.COMWAITFORCLEAR(1);
+        com.CLOSECOM(1);
+    }
+}
+
 TEST_F(DriverOnCable, OpenCloseAndOpenAgainStillReceives) {
     ASSERT_TRUE(station.open());
     EXPECT_FALSE(com.OPENCOM(1, 1000, 1000));  // already open
@@ -167,6 +208,13 @@ TEST_F(DriverOnCable, ARingThatCannotHoldAByteLeavesThePortClosed) {
     EXPECT_FALSE(com.C_PORTOPEN[1]);
     EXPECT_EQ(station.pc.inb(0x21) & 0x10, 0x10);
     EXPECT_TRUE(station.open());
+}
+
+TEST(Async, TheLoopBackTestWaitsForAServiceThreadThatComesLate) {
+    uart::TMachine pc(uart::singleLine(1, std::make_unique<SlowLine>()));
+    TASYNC com(pc);
+    EXPECT_TRUE(com.COMEXIST(1));
+    EXPECT_TRUE(com.OPENCOM(1, 1000, 1000));
 }
 
 TEST(Async, APortWithoutAHostLineHasNoUart) {

@@ -161,7 +161,7 @@ TEST_F(Protocol, APayloadThatStopsComingIsDropped) {
 
 TEST_F(Protocol, ChatKeystrokePairs) {
     far.send(Bytes{0x1E, 0x61, 0x60, 0x00});
-    EXPECT_TRUE(eventually([&] { return waiting() == 4; }));
+    EXPECT_TRUE(eventually([&] { return waiting() == 4; }));  // a scan code is not waited for
     EXPECT_EQ(link.RECEIVEKEY(), 0x1E61);
     EXPECT_EQ(link.RECEIVEKEY(), CHATCLOSEKEY);
     EXPECT_EQ(link.RECEIVEKEY(), std::nullopt);  // nothing waiting

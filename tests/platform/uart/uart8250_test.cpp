@@ -24,12 +24,12 @@ TEST(Uart8250, IdentificationFollowsThePriorityOrderAndEachReadSideEffect) {
     EXPECT_EQ(u.read(UART_IIR), UART_IIR_MSI);
     u.receive('a');
     EXPECT_EQ(u.read(UART_IIR), UART_IIR_RDI);
-    u.receive('b');  // not read yet: overrun
+    u.receive('b');  // 'a' not read yet: overrun, and 'b' takes its place
     EXPECT_EQ(u.read(UART_IIR), UART_IIR_RLSI);
     EXPECT_EQ(u.read(UART_LSR) & (UART_LSR_OE | UART_LSR_DR), UART_LSR_OE | UART_LSR_DR);
     EXPECT_EQ(u.read(UART_LSR) & UART_LSR_OE, 0);  // errors clear when read
     EXPECT_EQ(u.read(UART_IIR), UART_IIR_RDI);
-    EXPECT_EQ(u.read(UART_RX), 'a');
+    EXPECT_EQ(u.read(UART_RX), 'b');
     EXPECT_EQ(u.read(UART_IIR), UART_IIR_MSI);
     EXPECT_EQ(u.read(UART_MSR), UART_MSR_CTS | UART_MSR_DSR | UART_MSR_DCD | UART_MSR_DCTS | UART_MSR_DDSR | UART_MSR_DDCD);
     EXPECT_EQ(u.read(UART_IIR), UART_IIR_NO_INT);
