@@ -117,4 +117,8 @@ void TLINK::CLOSEATEXIT() {
     com_.CLOSECOM(port);
 }
 
+bool TLINK::RECEIVEWAITING() {
+    return COMMENABLED && com_.COMWAITRECEIVED(port, std::chrono::milliseconds(0));
+}
+
 }  // namespace comlink

@@ -75,6 +75,11 @@ public:
     // Program exit: closes the port if the link is up, without sending code 8.
     void CLOSEATEXIT();
 
+    // Whether a received byte waits in the ring while the link is up. The event loop then
+    // makes its next pass at once: the service thread's wake-ups for several bytes merge
+    // into one, and each pass takes only one code.
+    bool RECEIVEWAITING();
+
 private:
     TASYNC& com_;
 };

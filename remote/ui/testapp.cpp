@@ -107,6 +107,12 @@ void TTESTAPP::getEvent(tv::TEvent& event) {
     if (event.what == tv::evCommand && event.message.command == tv::cmHelp) showHelp(event);
 }
 
+int TTESTAPP::nextTimeoutMs() {
+    // The loop polls the link once per pass; while more bytes wait it does not sleep.
+    if (!dispatching_ && services_.link.RECEIVEWAITING()) return 0;
+    return tv::TProgram::nextTimeoutMs();
+}
+
 void TTESTAPP::pollLink(tv::TEvent& event) {
     comlink::TLINK& link = services_.link;
     if (link.CHATENABLED) {

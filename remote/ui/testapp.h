@@ -69,6 +69,7 @@ public:
     void getEvent(tv::TEvent& event) override;
     void handleEvent(tv::TEvent& event) override;
     void idle() override;
+    int nextTimeoutMs() override;
 
     void ABOUT();
     void SETPREFS();

@@ -171,3 +171,18 @@ TEST_F(Protocol, ChatKeystrokePairs) {
     EXPECT_EQ(link.RECEIVEKEY(), std::nullopt);
     EXPECT_EQ(link.RECEIVEKEY(), 0x611E);
 }
+
+// Two codes in one burst wake the program once; the event loop asks whether another
+// waits before it sleeps.
+TEST_F(Protocol, AByteLeftInTheRingIsReportedWhileTheLinkIsUp) {
+    EXPECT_FALSE(link.RECEIVEWAITING());
+    far.send(Bytes{4, 4});
+    EXPECT_TRUE(eventually([&] { return waiting() == 2; }));
+    EXPECT_FALSE(link.RECEIVEWAITING());  // the link is not up
+    link.COMMENABLED = true;
+    EXPECT_TRUE(link.RECEIVEWAITING());
+    EXPECT_EQ(link.REMOTEPOLL(), 3504);
+    EXPECT_TRUE(link.RECEIVEWAITING());
+    EXPECT_EQ(link.REMOTEPOLL(), 3504);
+    EXPECT_FALSE(link.RECEIVEWAITING());
+}

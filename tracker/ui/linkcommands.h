@@ -64,6 +64,8 @@ public:
     // (3500 + the byte) or, in a chat, the first half of a keystroke from the other side.
     void relayKey(std::uint16_t keyCode);
     void poll(tv::TEvent& event);
+    // Whether the next poll has a byte to take.
+    bool bytesWaiting() { return link_.RECEIVEWAITING(); }
 
     // Program exit: an open port is closed without telling the other side.
     void closeAtExit();

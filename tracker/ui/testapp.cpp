@@ -246,6 +246,8 @@ void TTESTAPP::checkAlarms() {
 }
 
 int TTESTAPP::nextTimeoutMs() {
+    // The loop polls the link once per pass; while more bytes wait it does not sleep.
+    if (!modalViewRunning() && link_.bytesWaiting()) return 0;
     const int clockTick = tv::TProgram::nextTimeoutMs();
     const auto alarm = charfiles::alarmWakeupMs(STATE.ALARMS, services_.clock);
     return alarm ? std::min(clockTick, *alarm) : clockTick;
