@@ -10,6 +10,7 @@
 #include "platform/dos/clock.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/paths.h"
+#include "platform/dos/sizelimit.h"
 #include "platform/speaker/sink_select.h"
 #include "platform/speaker/speaker.h"
 #include "platform/tv/terminal_display.h"
@@ -28,6 +29,8 @@ std::size_t editorPoolBytes() {
 }  // namespace
 
 int main() {
+    // A write beyond a file-size limit fails like a full disk instead of ending the program.
+    dos::failWritesBeyondTheSizeLimit();
     // The audio device is probed before the screen is taken, so nothing it reports
     // lands on the screen.
     speaker::Speaker speaker(speaker::openSinkFromEnvironment(common::SOUNDVARIABLE));
