@@ -218,6 +218,8 @@ void TROSTERCOMMANDS::syncFileState() {
 void TROSTERCOMMANDS::rostersChanged() {
     desktop_.broadcast(tracker::CMACTINGMOD);
     desktop_.broadcast(tracker::CMALLMOD);
+    // A character that leaves the fight while holding must leave the Holding list too.
+    desktop_.broadcast(tracker::CMHOLDINGMOD);
 }
 
 }  // namespace charfiles

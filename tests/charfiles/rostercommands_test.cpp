@@ -76,7 +76,7 @@ struct RosterCommandsTest : ::testing::Test {
     }
     Bytes onDisk(const std::string& name = "HEROES.CHR") const { return dir.read(name); }
     bool rostersChangedBroadcast() const {
-        return desktop.sent == std::vector<Command>{tracker::CMACTINGMOD, tracker::CMALLMOD};
+        return desktop.sent == std::vector<Command>{tracker::CMACTINGMOD, tracker::CMALLMOD, tracker::CMHOLDINGMOD};
     }
 };
 

@@ -183,4 +183,21 @@ TEST(Fight, EditRemoveReopenAndClearAll) {
     EXPECT_TRUE(t.app->commandEnabled(tracker::CMCLEARALL));
 }
 
+TEST(Fight, AHoldingCharacterRemovedOrClearedLeavesTheHoldingList) {
+    Fight t;
+    t.setUp();
+    t.stepTo(3);  // Hawk acts and holds
+    t.type("h");
+    ASSERT_EQ(t.row(firstHoldingRow).substr(1, 4), "Hawk");
+    t.keys({tv::kbF7, tv::kbEnter, tv::kbEsc});  // Remove: Hawk, the first in roster order
+    EXPECT_EQ(t.row(firstHoldingRow).substr(1, 4), "    ");
+
+    t.keys({tv::kbF8, tv::kbEnter, tv::kbEsc});  // Hawk back from the file, and holding again
+    t.stepTo(6);
+    t.type("h");
+    ASSERT_NE(t.row(firstHoldingRow).substr(1, 4), "    ");
+    t.keys({tv::kbF9, tv::kbEnter});  // Clear All
+    EXPECT_EQ(t.row(firstHoldingRow).substr(1, 4), "    ");
+}
+
 }  // namespace
