@@ -15,5 +15,6 @@ if(VORN_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "VORN_FUZZ needs clang: configure with CXX=clang++-14")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # clang warns about what GCC's -Wall lets pass; the fuzz build keeps to GCC's warnings.
+  add_compile_options(-fsanitize=fuzzer-no-link -Wno-overloaded-virtual)
 endif()
