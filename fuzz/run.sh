@@ -2,7 +2,7 @@
 # Runs every harness of a fuzz build for the given number of seconds each, starting from
 # the seeds in fuzz/corpus/<harness> and its dictionary fuzz/dict/<harness>.dict, and
 # prints executions per second and findings per harness. What a harness finds is kept
-# in <build>/fuzz/findings/<harness>/; the run fails when anything was found.
+# in <build>/fuzz/findings/<harness>/ (emptied when the harness runs again); the run fails when anything was found.
 # usage: fuzz/run.sh BUILD_DIR SECONDS [HARNESS...]
 set -u
 build=${1:?build folder}
@@ -20,7 +20,11 @@ summary=()
 status=0
 for h in "${harnesses[@]}"; do
   work="$out/corpus/$h" findings="$out/findings/$h" log="$out/logs/$h.log"
+  rm -rf "$findings"
   mkdir -p "$work" "$findings" "$(dirname "$log")"
+  if [ ! -x "$out/fuzz_$h" ]; then
+    echo "   no harness $out/fuzz_$h"; status=1; continue
+  fi
   args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256
         -print_final_stats=1 -artifact_prefix="$findings/")
   [ -f "$here/dict/$h.dict" ] && args+=(-dict="$here/dict/$h.dict")
