@@ -4,6 +4,7 @@
 // as it was; a file it opens gives a roster of exactly the first record of each name
 // that is not a deleted slot; an append changes one record only (the first deleted slot,
 // or a new one at the end) and a deletion only the name of one record.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -63,7 +64,9 @@ void checkRoster(const tracker::TCHARLIST& roster, const Bytes& file, const std:
         const std::string name = charfiles::recordName(recordAt(file, n));
         if (!charfiles::isDeletedName(name)) expected.try_emplace(name, n);
     }
-    FUZZ_CHECK(static_cast<std::size_t>(roster.getCount()) == expected.size());
+    // A roster holds at most MAXCOLLECTIONSIZE characters; the rest stay in the file.
+    FUZZ_CHECK(static_cast<std::size_t>(roster.getCount()) ==
+               std::min<std::size_t>(expected.size(), objects::TCollection::MAXCOLLECTIONSIZE));
     for (int i = 0; i < roster.getCount(); ++i) {
         const tracker::TCHARACTER& c = *roster.at(i);
         if (i > 0) FUZZ_CHECK(tracker::compareNames(roster.at(i - 1)->NAME, c.NAME) < 0);
