@@ -2,12 +2,17 @@
 // header's size and checksum made to fit, so that the fuzzer reaches past the checksum
 // into the index and the topics. Promises: a file it accepts has its topics in ascending
 // context order, cross-references inside their topic's text and leading to a topic, and
-// writes back to bytes that read as the same topics.
+// writes back to bytes that read as the same topics; the help window shows it, moves
+// between its cross-references, follows them, scrolls and goes back, and closes on Esc.
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "fuzz/support/harness.h"
+#include "platform/tv/headless_display.h"
 #include "platform/tv/helpfile.h"
+#include "platform/tv/helpviewer.h"
+#include "platform/tv/program.h"
 
 namespace {
 
@@ -27,10 +32,32 @@ void checkAccepted(const tv::HelpFile& file) {
     FUZZ_CHECK(again.file && again.file->topics() == topics);
 }
 
+// Browses the file in a help window on a headless screen, from the topic in the middle.
+void browse(tv::HelpFile file) {
+    static tv::THeadlessDisplay display(80, 25);
+    static tv::TProgram program(display);
+    const auto& topics = file.topics();
+    const tv::HelpContext start = topics.empty() ? 0 : topics[topics.size() / 2].context;
+    for (tv::KeyCode k : {tv::kbTab, tv::kbEnter, tv::kbTab, tv::kbShiftTab, tv::kbEnter, tv::kbEnd, tv::kbPgDn,
+                          tv::kbRight, tv::kbBack, tv::kbHome, tv::kbAltF1, tv::kbDown})
+        display.pushKey(k);
+    display.pushClick({5, 3});
+    display.pushKey(tv::kbEsc);
+    try {
+        program.executeDialog(std::make_unique<tv::THelpWindow>(tv::TRect(0, 0, 40, 8), std::move(file), start),
+                              nullptr);
+    } catch (const tv::THeadlessStarved&) {
+        FUZZ_CHECK(!"the help window did not close on Esc");
+    }
+    FUZZ_CHECK(display.pending() == 0);
+}
+
 void readBytes(std::span<const std::uint8_t> bytes) {
-    const auto result = tv::HelpFile::parse(bytes);
+    auto result = tv::HelpFile::parse(bytes);
     FUZZ_CHECK(result.file.has_value() == result.error.empty());
-    if (result.file) checkAccepted(*result.file);
+    if (!result.file) return;
+    checkAccepted(*result.file);
+    browse(std::move(*result.file));
 }
 
 void putU32(fuzzing::Bytes& bytes, std::size_t at, std::uint32_t v) {
