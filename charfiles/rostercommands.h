@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,15 +19,6 @@
 #include "tracker/state.h"
 
 namespace charfiles {
-
-// Switches commands below 256 on and off; the application implements it over its
-// command sets.
-class TCOMMANDSETS {
-public:
-    virtual ~TCOMMANDSETS() = default;
-    virtual void enableCommands(std::span<const tracker::Command> commands) = 0;
-    virtual void disableCommands(std::span<const tracker::Command> commands) = 0;
-};
 
 // CHARDATA: the texts of the New and Edit Character dialogs, in their field order.
 struct CHARDATA {
@@ -61,7 +51,7 @@ inline constexpr char DEFAULTFLAGSYMBOL = '#';
 class TROSTERCOMMANDS {
 public:
     // All three are owned by the application and outlive this object.
-    TROSTERCOMMANDS(tracker::TTRACKERSTATE& state, tracker::TBroadcaster& desktop, TCOMMANDSETS& commands)
+    TROSTERCOMMANDS(tracker::TTRACKERSTATE& state, tracker::TBroadcaster& desktop, tracker::TCOMMANDSETS& commands)
         : state_(state), desktop_(desktop), commands_(commands) {}
 
     // The current character file (its rewrites serve the extended profiles too).
@@ -121,7 +111,7 @@ private:
 
     tracker::TTRACKERSTATE& state_;
     tracker::TBroadcaster& desktop_;
-    TCOMMANDSETS& commands_;
+    tracker::TCOMMANDSETS& commands_;
     CharFile file_;
     std::string openError_;
 };

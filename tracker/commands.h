@@ -5,9 +5,17 @@
 #include <array>
 #include <cstdint>
 
+#include "common/broadcasts.h"
+
 namespace tracker {
 
-using Command = std::uint16_t;
+using Command = common::Command;
+
+// Broadcasts numbered alike in both windowed programs.
+using common::CMCOMLINE;
+using common::CMSEGUPDATE;
+using common::CMSHOWDICE;
+using common::CMSTATUSUPDATE;
 
 enum : Command {
     CMNEWCHAR = 200,      // New Character dialog
@@ -36,11 +44,9 @@ enum : Command {
 enum : Command {
     CMACTINGMOD = 3000,  // broadcast: Characters Acting rebuilds and redraws
     CMOPEN = 3001,
-    CMCOMLINE = 3002,  // broadcast: the input window redraws
     CMABOUT = 3003,
     CMFILEVIEWER = 3004,
     CMCOLORS = 3005,
-    CMSHOWDICE = 3006,  // broadcast: the dice window redraws
     CMNOTEPAD = 3007,
     CMCALCULATOR = 3008,
     CMCHDIR = 3010,
@@ -48,8 +54,6 @@ enum : Command {
     CMRESET = 3013,  // broadcasts CMSEGRESET, then CMCLEARHOLDS
     CMSOUNDS = 3014,
     CMALARMS = 3015,
-    CMSEGUPDATE = 3018,     // broadcast: the segment window redraws
-    CMSTATUSUPDATE = 3019,  // broadcast: the link status window redraws
     CMDOSSHELL = 3022,
     CMTABLES = 3023,  // menu entry only; nothing handles it
     CMSTATUS = 3024,

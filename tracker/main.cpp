@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "common/product.h"
 #include "dice/random.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/paths.h"
@@ -26,7 +27,8 @@ int runTracker(speaker::Speaker& speaker) {
     dos::LocalClock clock;
     // The application goes before the display, so the terminal is given back on every
     // way out of here, a run-time error included.
-    tracker::TTESTAPP app(*display, {speaker, dice, clock, dos::settingsDirectory(), dos::programDirectory()});
+    tracker::TTESTAPP app(*display, {speaker, dice, clock, dos::settingsDirectory(common::SETTINGSDIRNAME),
+                                     dos::programDirectory()});
     app.run();
     app.DONE();
     return 0;
@@ -37,7 +39,7 @@ int runTracker(speaker::Speaker& speaker) {
 int main() {
     // The audio device is probed before the screen is taken, so nothing it reports
     // lands on the screen.
-    speaker::Speaker speaker(speaker::openSinkFromEnvironment());
+    speaker::Speaker speaker(speaker::openSinkFromEnvironment(common::SOUNDVARIABLE));
     dos::RuntimeErrorGuard guard;
     return guard.run([&] { return runTracker(speaker); });
 }

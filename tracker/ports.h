@@ -1,7 +1,9 @@
 #pragma once
 // What the tracker's pure logic asks of the application around it. The application
-// implements these over its desktop, speaker and serial link; tests record the calls.
+// implements these over its desktop, command sets, speaker and serial link; tests record
+// the calls.
 #include <cstdint>
+#include <span>
 
 #include "tracker/commands.h"
 
@@ -12,6 +14,15 @@ class TBroadcaster {
 public:
     virtual ~TBroadcaster() = default;
     virtual void broadcast(Command command) = 0;
+};
+
+// Switches commands below 256 on and off; the application implements it over its
+// command sets.
+class TCOMMANDSETS {
+public:
+    virtual ~TCOMMANDSETS() = default;
+    virtual void enableCommands(std::span<const Command> commands) = 0;
+    virtual void disableCommands(std::span<const Command> commands) = 0;
 };
 
 // The segment step sounds; each plays to its end before returning.

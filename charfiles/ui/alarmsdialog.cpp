@@ -5,8 +5,8 @@
 
 #include "charfiles/alarms.h"
 #include "charfiles/beep.h"
-#include "charfiles/ui/dialogparts.h"
 #include "platform/tv/cluster.h"
+#include "platform/tv/dialogparts.h"
 #include "platform/tv/inputline.h"
 #include "platform/tv/msgbox.h"
 
@@ -34,8 +34,8 @@ std::unique_ptr<tv::TDialog> makeAlarmsDialog() {
         d->insert(std::make_unique<tv::TInputLine>(tv::TRect(30, r, 34, r + 1),
                                                    static_cast<int>(tracker::TALARM::TIMEMAX)));
     }
-    insertCaption(*d, tv::TRect(2, 2, 10, 3), "Alarms", first);
-    insertOkCancel(*d, tv::TRect(15, 8, 25, 10), tv::TRect(28, 8, 38, 10));
+    tv::insertCaption(*d, tv::TRect(2, 2, 10, 3), "Alarms", first);
+    tv::insertOkCancel(*d, tv::TRect(15, 8, 25, 10), tv::TRect(28, 8, 38, 10));
     d->selectNext(false);
     return d;
 }

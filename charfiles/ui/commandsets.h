@@ -2,12 +2,12 @@
 // The roster commands' command-set switch over a program's own command sets.
 #include <span>
 
-#include "charfiles/rostercommands.h"
 #include "platform/tv/view.h"
+#include "tracker/ports.h"
 
 namespace charfiles {
 
-class TPROGRAMCOMMANDSETS : public TCOMMANDSETS {
+class TPROGRAMCOMMANDSETS : public tracker::TCOMMANDSETS {
 public:
     // view is any view of the program (usually the program itself) and outlives this.
     explicit TPROGRAMCOMMANDSETS(tv::TView& view) : view_(view) {}

@@ -8,8 +8,9 @@
 
 namespace charfiles {
 
-std::optional<std::string> CHOOSEFILE(tv::TProgram& app, tv::THistoryLists& histories, std::string_view wildcard) {
-    auto dialog = std::make_unique<tv::TFileDialog>(std::string(wildcard), "Open a File", "~N~ame",
+std::optional<std::string> CHOOSEFILE(tv::TProgram& app, tv::THistoryLists& histories, std::string_view wildcard,
+                                      std::string_view title) {
+    auto dialog = std::make_unique<tv::TFileDialog>(std::string(wildcard), std::string(title), "~N~ame",
                                                     tv::fdOpenButton | tv::fdHelpButton, OPENHISTORY, histories);
     tv::TDataRecord record{std::string(wildcard)};
     if (app.executeDialog(std::move(dialog), &record) == tv::cmCancel) return std::nullopt;

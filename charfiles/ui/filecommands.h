@@ -14,10 +14,11 @@ namespace charfiles {
 // The history list of the "Open a File" dialogs.
 inline constexpr std::uint16_t OPENHISTORY = 100;
 
-// The "Open a File" dialog (name line "~N~ame", Open and Help buttons) listing what
+// The file dialog titled title (name line "~N~ame", Open and Help buttons) listing what
 // matches wildcard: the full path chosen, or nothing when cancelled. histories is the
 // program's.
-std::optional<std::string> CHOOSEFILE(tv::TProgram& app, tv::THistoryLists& histories, std::string_view wildcard);
+std::optional<std::string> CHOOSEFILE(tv::TProgram& app, tv::THistoryLists& histories, std::string_view wildcard,
+                                      std::string_view title = "Open a File");
 
 // File > Open: CHOOSEFILE on "*.CHR", then OPENCHARFILE on the name chosen.
 void OPEN(tv::TProgram& app, tv::THistoryLists& histories, TROSTERCOMMANDS& roster);

@@ -82,12 +82,13 @@ std::string programDirectory() {
 }
 
 std::string chooseSettingsDirectory(const std::string& programDir, bool programDirWritable,
-                                    std::string_view xdgConfigHome, std::string_view home) {
+                                    std::string_view xdgConfigHome, std::string_view home,
+                                    std::string_view product) {
     if (programDirWritable) return programDir;
     if (!xdgConfigHome.empty() && xdgConfigHome.front() == '/')
-        return joinPath(expandPath(xdgConfigHome, "/"), "vorn");
+        return joinPath(expandPath(xdgConfigHome, "/"), product);
     if (!home.empty() && home.front() == '/')
-        return joinPath(joinPath(expandPath(home, "/"), ".config"), "vorn");
+        return joinPath(joinPath(expandPath(home, "/"), ".config"), product);
     return programDir;
 }
 
@@ -108,11 +109,11 @@ std::string_view environment(const char* name) {
 
 }  // namespace
 
-std::string settingsDirectory() {
+std::string settingsDirectory(std::string_view product) {
     std::string programDir = programDirectory();
     bool writable = ::access(programDir.c_str(), W_OK) == 0;
-    std::string dir = chooseSettingsDirectory(programDir, writable,
-                                              environment("XDG_CONFIG_HOME"), environment("HOME"));
+    std::string dir = chooseSettingsDirectory(programDir, writable, environment("XDG_CONFIG_HOME"),
+                                              environment("HOME"), product);
     if (dir != programDir) makeDirectories(dir, 0700);
     return dir;
 }

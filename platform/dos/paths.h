@@ -34,13 +34,15 @@ std::string programPath();
 // if the program's path is unavailable.
 std::string programDirectory();
 
-// Where the settings files live: the program directory when it is writable, otherwise
-// <xdgConfigHome>/vorn, or <home>/.config/vorn when xdgConfigHome is empty or not
-// absolute. With neither usable the program directory is kept.
+// Where the settings files of the program called `product` live: the program directory
+// when it is writable, otherwise <xdgConfigHome>/<product>, or <home>/.config/<product>
+// when xdgConfigHome is empty or not absolute. With neither usable the program directory
+// is kept.
 std::string chooseSettingsDirectory(const std::string& programDir, bool programDirWritable,
-                                    std::string_view xdgConfigHome, std::string_view home);
+                                    std::string_view xdgConfigHome, std::string_view home,
+                                    std::string_view product);
 // The same for this process, from $XDG_CONFIG_HOME and $HOME; a per-user directory
 // chosen is created (mode 0700) when missing.
-std::string settingsDirectory();
+std::string settingsDirectory(std::string_view product);
 
 }  // namespace dos

@@ -92,7 +92,9 @@ void TCollection::readFrom(TStream& s) {
         throw StreamError(StreamError::Kind::get, "damaged collection: count " + std::to_string(count) + ", limit " +
                                                       std::to_string(limit) + ", delta " + std::to_string(delta));
     delta_ = delta;
-    setLimit(std::max(limit, count));
+    // The capacity is kept as written, but room is made only as items arrive, so that a
+    // damaged count or limit never reserves more than the stream's bytes can fill.
+    limit_ = std::max(limit, count);
     for (int i = 0; i < count; ++i) storeLoaded(readItem(s));
 }
 

@@ -68,9 +68,15 @@ public:
 protected:
     virtual int compareItems(const T& a, const T& b) const = 0;
 
-    // Items come from the stream only as objects of type T.
+    // Items come from the stream only as objects of type T. When T has a type number of
+    // its own, another number is refused before anything is built: a damaged list can
+    // never make objects of other kinds (a collection of collections) grow inside it.
     std::unique_ptr<TObject> readItem(TStream& s) override {
-        std::unique_ptr<T> item = s.getAs<T>();
+        std::unique_ptr<T> item;
+        if constexpr (requires { T::STREAMTYPE; })
+            item = s.getAs<T>(T::STREAMTYPE);
+        else
+            item = s.getAs<T>();
         if (!item) throw StreamError(StreamError::Kind::get, "an empty entry in a sorted list");
         return item;
     }

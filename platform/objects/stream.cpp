@@ -73,8 +73,9 @@ void TStream::put(const TStreamable* obj) {
     obj->write(*this);
 }
 
-std::unique_ptr<TStreamable> TStream::get() {
-    const StreamType type = readWord();
+std::unique_ptr<TStreamable> TStream::get() { return build(readWord()); }
+
+std::unique_ptr<TStreamable> TStream::build(StreamType type) {
     if (type == NOSTREAMTYPE) return nullptr;
     const TStreamRegistry::Loader* loader = registry_.find(type);
     if (!loader) throw StreamError(StreamError::Kind::get, "unknown object type " + std::to_string(type));

@@ -62,6 +62,10 @@ public:
     // StreamError::get.
     template <class T>
     std::unique_ptr<T> getAs();
+    // getAs() for an object whose type number must be `type` (or 0): any other number is
+    // a StreamError::get before anything is built for it.
+    template <class T>
+    std::unique_ptr<T> getAs(StreamType type);
 
 protected:
     // Reads up to n bytes, returning how many were read (fewer only at the end).
@@ -70,13 +74,31 @@ protected:
     virtual void writeAll(const void* src, std::size_t n) = 0;
 
 private:
+    // The object of this type number, its fields read by its loader; nullptr for 0.
+    std::unique_ptr<TStreamable> build(StreamType type);
+    template <class T>
+    static std::unique_ptr<T> typed(std::unique_ptr<TStreamable> obj);
+
     const TStreamRegistry& registry_;
     int nesting_ = 0;
 };
 
 template <class T>
 std::unique_ptr<T> TStream::getAs() {
-    std::unique_ptr<TStreamable> obj = get();
+    return typed<T>(get());
+}
+
+template <class T>
+std::unique_ptr<T> TStream::getAs(StreamType type) {
+    const StreamType found = readWord();
+    if (found != NOSTREAMTYPE && found != type)
+        throw StreamError(StreamError::Kind::get,
+                          "object of type " + std::to_string(found) + " where " + std::to_string(type) + " belongs");
+    return typed<T>(build(found));
+}
+
+template <class T>
+std::unique_ptr<T> TStream::typed(std::unique_ptr<TStreamable> obj) {
     if (!obj) return nullptr;
     if (auto* typed = dynamic_cast<T*>(obj.get())) {
         obj.release();

@@ -21,8 +21,8 @@ std::unique_ptr<AudioSink> openSink(std::string_view setting) {
     return std::make_unique<SilentSink>();
 }
 
-std::unique_ptr<AudioSink> openSinkFromEnvironment() {
-    const char* value = std::getenv("VORN_SOUND");
+std::unique_ptr<AudioSink> openSinkFromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
     return openSink(value ? value : "");
 }
 

@@ -12,7 +12,8 @@
 namespace speaker {
 
 std::unique_ptr<AudioSink> openSink(std::string_view setting);
-// openSink with the value of $VORN_SOUND (unset: "").
-std::unique_ptr<AudioSink> openSinkFromEnvironment();
+// openSink with the value of the environment variable `variable` (unset: ""), which the
+// program names.
+std::unique_ptr<AudioSink> openSinkFromEnvironment(const char* variable);
 
 }  // namespace speaker

@@ -2,7 +2,10 @@
 
 namespace tv {
 
-TCommandSet::TCommandSet(std::initializer_list<Command> commands) {
+TCommandSet::TCommandSet(std::initializer_list<Command> commands)
+    : TCommandSet(std::span<const Command>(commands.begin(), commands.size())) {}
+
+TCommandSet::TCommandSet(std::span<const Command> commands) {
     for (Command c : commands) enableCmd(c);
 }
 

@@ -3,6 +3,7 @@
 // are never in a set's range and always count as enabled.
 #include <bitset>
 #include <initializer_list>
+#include <span>
 
 #include "platform/tv/commands.h"
 
@@ -14,6 +15,7 @@ public:
 
     TCommandSet() = default;
     TCommandSet(std::initializer_list<Command> commands);
+    explicit TCommandSet(std::span<const Command> commands);
     // A set holding every command 0..255.
     static TCommandSet all();
 

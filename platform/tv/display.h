@@ -2,6 +2,7 @@
 // A back end: shows the screen buffer and produces input events. Exactly two exist: the
 // terminal (ncursesw, terminal_display.h) and the headless one for tests
 // (headless_display.h). The program talks to the back end only through this interface.
+// Every member but wake() belongs to the thread that runs the program.
 #include <memory>
 
 #include "platform/tv/event.h"

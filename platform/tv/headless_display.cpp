@@ -1,5 +1,7 @@
 #include "platform/tv/headless_display.h"
 
+#include <algorithm>
+
 #include "platform/tv/keytable.h"
 
 namespace tv {
@@ -31,41 +33,57 @@ void THeadlessDisplay::flush(TScreenBuffer& screen) {
     ++flushCount_;
 }
 
-bool THeadlessDisplay::waitEvent(TEvent& ev, int) {
-    std::lock_guard lock(mutex_);
+std::chrono::milliseconds THeadlessDisplay::waitLimit(int timeoutMs) const {
+    const int ms = timeoutMs < 0 ? longestWaitMs_ : std::min(timeoutMs, longestWaitMs_);
+    return std::chrono::milliseconds(std::max(ms, 0));
+}
+
+bool THeadlessDisplay::waitEvent(TEvent& ev, int timeoutMs) {
+    std::unique_lock lock(mutex_);
+    arrived_.wait_for(lock, waitLimit(timeoutMs), [&] { return !queue_.empty() || woken_; });
     if (!queue_.empty()) {
         ev = queue_.front();
         queue_.pop_front();
-        emptyWaits_ = 0;
+        timedOutWaits_ = 0;
         return true;
     }
     if (woken_) {
         woken_ = false;
         return false;
     }
-    if (++emptyWaits_ > starvationLimit_)
+    if (++timedOutWaits_ > starvationLimit_)
         throw THeadlessStarved("headless display: the program keeps waiting for input");
     return false;
 }
 
 KeyCode THeadlessDisplay::readKey() {
-    std::lock_guard lock(mutex_);
-    while (!queue_.empty()) {
-        const TEvent ev = queue_.front();
-        queue_.pop_front();
-        if (ev.what == evKeyDown) return ev.keyDown.keyCode;
+    std::unique_lock lock(mutex_);
+    const auto deadline = std::chrono::steady_clock::now() + waitLimit(-1);
+    for (;;) {
+        while (!queue_.empty()) {
+            const TEvent ev = queue_.front();
+            queue_.pop_front();
+            if (ev.what == evKeyDown) return ev.keyDown.keyCode;
+        }
+        if (!arrived_.wait_until(lock, deadline, [&] { return !queue_.empty(); }))
+            throw THeadlessStarved("headless display: a key was read but none is queued");
     }
-    throw THeadlessStarved("headless display: a key was read but none is queued");
 }
 
 void THeadlessDisplay::wake() {
-    std::lock_guard lock(mutex_);
-    woken_ = true;
+    {
+        std::lock_guard lock(mutex_);
+        woken_ = true;
+    }
+    arrived_.notify_all();
 }
 
 void THeadlessDisplay::push(const TEvent& ev) {
-    std::lock_guard lock(mutex_);
-    queue_.push_back(ev);
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(ev);
+    }
+    arrived_.notify_all();
 }
 
 void THeadlessDisplay::pushKey(KeyCode key, std::uint16_t shift) { push(TEvent::key(key, shift)); }

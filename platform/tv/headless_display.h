@@ -1,9 +1,21 @@
 #pragma once
 // THeadlessDisplay: a back end for tests. It has a fixed size, keeps a copy of the
 // last flushed screen (rows as CP437 bytes, attributes, cursor) and takes its input
-// from a queue the test fills. A loop that keeps waiting on an empty queue would hang
-// the test, so after a bounded number of empty waits in a row waitEvent throws
-// THeadlessStarved.
+// from a queue the test fills.
+//
+// Waiting works as on the terminal: with an empty queue waitEvent sleeps until an event
+// is pushed, wake() is called or the time-out passes. The test's clock is not the
+// program's, so a wait sleeps at most longestWaitMs (0 by default: a test that queued all
+// its input beforehand never sleeps); a test whose input comes from another thread
+// raises it. A loop that keeps waiting for input that never comes would hang the test,
+// so after a bounded number of timed-out waits in a row waitEvent throws
+// THeadlessStarved; wake-ups do not count.
+//
+// Threads: the input functions (push, pushKey, pushText, pushMouse, pushClick) and wake()
+// may be called from any thread, the way keys and the serial line reach a terminal
+// program; everything else belongs to the thread that runs the program.
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -29,9 +41,11 @@ public:
 
     TPoint size() const override { return {width_, height_}; }
     void flush(TScreenBuffer& screen) override;
-    // The next queued event; false (and no wait) when the queue is empty.
+    // The next queued event, waiting for one as described above; false after a wake-up
+    // or a time-out.
     bool waitEvent(TEvent& ev, int timeoutMs) override;
-    // The next queued key, skipping other events; throws THeadlessStarved when none.
+    // The next queued key, skipping other events and waiting at most longestWaitMs for
+    // one; throws THeadlessStarved when none comes.
     KeyCode readKey() override;
     void suspend() override { suspended_ = true; }
     void resume() override { suspended_ = false; ++resumeCount_; }
@@ -47,6 +61,8 @@ public:
     void pushClick(TPoint where);
     std::size_t pending() const;
     void setStarvationLimit(int limit) { starvationLimit_ = limit; }
+    // The longest one wait sleeps, in milliseconds, whatever time-out the program asks.
+    void setLongestWait(int ms) { longestWaitMs_ = ms; }
     // The terminal changed size; the program follows at its next wait.
     void resize(int width, int height);
 
@@ -62,6 +78,8 @@ public:
 
 private:
     const TCell& cell(int x, int y) const;
+    // How long a wait for timeoutMs (negative: without limit) really sleeps.
+    std::chrono::milliseconds waitLimit(int timeoutMs) const;
 
     int width_;
     int height_;
@@ -72,11 +90,14 @@ private:
     bool suspended_ = false;
     int resumeCount_ = 0;
 
-    mutable std::mutex mutex_;  // the queue may be filled from another thread
+    // Guards the queue and the wake-up flag, which other threads may change.
+    mutable std::mutex mutex_;
+    std::condition_variable arrived_;  // an event was pushed or wake() was called
     std::deque<TEvent> queue_;
     bool woken_ = false;
-    int emptyWaits_ = 0;
+    int timedOutWaits_ = 0;
     int starvationLimit_ = defaultStarvationLimit;
+    int longestWaitMs_ = 0;
 };
 
 }  // namespace tv

@@ -53,6 +53,9 @@ public:
     // sees keys and clicks on it first, so its key bindings become commands. The screen
     // buffer is flushed before every wait.
     void getEvent(TEvent& event) override;
+    // Queues event for the next getEvent. The queue belongs to the program's thread; another
+    // thread never puts events but calls the display's wake(), and the loop then fetches
+    // what that thread left for it.
     void putEvent(const TEvent& event) override;
     void handleEvent(TEvent& event) override;
     void eventError(TEvent& event) override;
@@ -122,7 +125,7 @@ private:
     TScreenBuffer screen_;
     TCommandState commands_;
     TPalette palette_;
-    std::deque<TEvent> pending_;
+    std::deque<TEvent> pending_;  // putEvent's queue; the program's thread only
 };
 
 }  // namespace tv

@@ -4,41 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
 #include <vector>
 
 #include "platform/dos/runtime_error.h"
+#include "support/char_record.h"
 #include "support/scratch_dir.h"
 
 namespace charfiles {
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using testing_support::Bytes;
+using testing_support::charFileHeader;
+using testing_support::charRecord;
+using testing_support::joinRecords;
 using testing_support::ScratchDir;
-
-// NAME: length byte + 15 positions; STATS 1..7; FTURN, FSEG, FTYPE; CHARKEY little-endian.
-Bytes record(const std::string& name, std::array<unsigned char, 7> stats = {}, int key = -1) {
-    Bytes r(28, 0);
-    r[0] = static_cast<unsigned char>(name.size());
-    std::copy(name.begin(), name.end(), r.begin() + 1);
-    std::copy(stats.begin(), stats.end(), r.begin() + 16);
-    r[26] = static_cast<unsigned char>(key & 0xFF);
-    r[27] = static_cast<unsigned char>((key >> 8) & 0xFF);
-    return r;
-}
-
-Bytes header() {
-    Bytes h = record(std::string(15, ' '));
-    h[16] = 2;
-    h[26] = h[27] = 0;
-    return h;
-}
-
-Bytes join(std::initializer_list<Bytes> records) {
-    Bytes all;
-    for (const auto& r : records) all.insert(all.end(), r.begin(), r.end());
-    return all;
-}
 
 Bytes deletedCopy(Bytes r) {
     r[0] = 1;
@@ -77,13 +56,13 @@ TEST_F(CharFileTest, CreatedFileHoldsTheHeaderAndAppendsMatchTheLayout) {
     ASSERT_FALSE(file.create(dir.file("HEROES.CHR")));
     EXPECT_TRUE(file.isOpen());
     EXPECT_EQ(file.path(), dir.file("HEROES.CHR"));
-    EXPECT_EQ(onDisk(), header());
+    EXPECT_EQ(onDisk(), charFileHeader());
     EXPECT_EQ(dir.read("HEROES.EXT").size(), 1910u);
 
     EXPECT_FALSE(file.append(character("Hawk", "23", "300", 4)));
     EXPECT_FALSE(file.append(character("Abcdefghijklmnopqrs", "255", "-1")));
-    EXPECT_EQ(onDisk(), join({header(), record("Hawk", {23, 4, 6, 5, 3, 44, 25}, 4),
-                              record("Abcdefghijklmno", {255, 4, 6, 5, 3, 255, 25})}));
+    EXPECT_EQ(onDisk(), joinRecords({charFileHeader(), charRecord("Hawk", {23, 4, 6, 5, 3, 44, 25}, 4),
+                                     charRecord("Abcdefghijklmno", {255, 4, 6, 5, 3, 255, 25})}));
     EXPECT_EQ(file.characterCount(), 2);
 }
 
@@ -95,7 +74,8 @@ TEST_F(CharFileTest, CreateKeepsAnExistingExtFile) {
 }
 
 TEST_F(CharFileTest, ReadSkipsDeletedSlotsAndCarriesTheFullPath) {
-    open(join({header(), record("Zed", {9}), record("@", {1}), record("Ann", {12, 5, 0, 0, 0, 40, 20}, 3)}));
+    open(joinRecords({charFileHeader(), charRecord("Zed", {9}), charRecord("@", {1}),
+                      charRecord("Ann", {12, 5, 0, 0, 0, 40, 20}, 3)}));
     EXPECT_EQ(namesIn(roster), (std::vector<std::string>{"Ann", "Zed"}));
     const auto* ann = roster.at(0);
     EXPECT_EQ(ann->DEX, 12);
@@ -107,27 +87,27 @@ TEST_F(CharFileTest, ReadSkipsDeletedSlotsAndCarriesTheFullPath) {
 
 TEST_F(CharFileTest, HeaderOnlyFileGivesAnEmptyRoster) {
     roster.insert(std::make_unique<tracker::TCHARACTER>(character("Left over"))).reset();
-    open(header());
+    open(charFileHeader());
     EXPECT_EQ(roster.getCount(), 0);
 }
 
 TEST_F(CharFileTest, AppendFillsTheFirstDeletedSlotThenTheEnd) {
-    const Bytes deleted = record("@", {1, 2, 3, 4, 5, 6, 7}, 9);
-    open(join({header(), record("A"), deleted, record("B"), deleted}));
+    const Bytes deleted = charRecord("@", {1, 2, 3, 4, 5, 6, 7}, 9);
+    open(joinRecords({charFileHeader(), charRecord("A"), deleted, charRecord("B"), deleted}));
     ASSERT_FALSE(file.append(character("C")));
     ASSERT_FALSE(file.append(character("D")));
     ASSERT_FALSE(file.append(character("E")));
-    const Bytes c = record("C", {10, 4, 6, 5, 3, 30, 25});
-    const Bytes d = record("D", {10, 4, 6, 5, 3, 30, 25});
-    const Bytes e = record("E", {10, 4, 6, 5, 3, 30, 25});
-    EXPECT_EQ(onDisk(), join({header(), record("A"), c, record("B"), d, e}));
+    const Bytes c = charRecord("C", {10, 4, 6, 5, 3, 30, 25});
+    const Bytes d = charRecord("D", {10, 4, 6, 5, 3, 30, 25});
+    const Bytes e = charRecord("E", {10, 4, 6, 5, 3, 30, 25});
+    EXPECT_EQ(onDisk(), joinRecords({charFileHeader(), charRecord("A"), c, charRecord("B"), d, e}));
 }
 
 TEST_F(CharFileTest, MarkDeletedChangesOnlyTheNameBytes) {
-    const Bytes hawk = record("Hawk", {20, 5, 8, 7, 3, 44, 30}, 2);
-    open(join({header(), record("Ann"), hawk}));
+    const Bytes hawk = charRecord("Hawk", {20, 5, 8, 7, 3, 44, 30}, 2);
+    open(joinRecords({charFileHeader(), charRecord("Ann"), hawk}));
     EXPECT_TRUE(file.markDeleted("Hawk"));
-    const Bytes expected = join({header(), record("Ann"), deletedCopy(hawk)});
+    const Bytes expected = joinRecords({charFileHeader(), charRecord("Ann"), deletedCopy(hawk)});
     EXPECT_EQ(onDisk(), expected);
 
     EXPECT_FALSE(file.markDeleted("Nobody"));
@@ -137,23 +117,25 @@ TEST_F(CharFileTest, MarkDeletedChangesOnlyTheNameBytes) {
 }
 
 TEST_F(CharFileTest, SecondRecordOfANameIsHiddenAndNeverMatched) {
-    const Bytes first = record("Hawk", {10});
-    const Bytes second = record("Hawk", {20});
-    open(join({header(), first, second}));
+    const Bytes first = charRecord("Hawk", {10});
+    const Bytes second = charRecord("Hawk", {20});
+    open(joinRecords({charFileHeader(), first, second}));
     ASSERT_EQ(roster.getCount(), 1);
     EXPECT_EQ(roster.at(0)->DEX, 10);
 
     EXPECT_EQ(file.rewrite(character("Hawk", "15"), "Hawk", OnIoError::fatal), RewriteResult::rewritten);
-    EXPECT_EQ(onDisk(), join({header(), record("Hawk", {15, 4, 6, 5, 3, 30, 25}), second}));
+    EXPECT_EQ(onDisk(),
+              joinRecords({charFileHeader(), charRecord("Hawk", {15, 4, 6, 5, 3, 30, 25}), second}));
     file.markDeleted("Hawk");
-    EXPECT_EQ(onDisk(), join({header(), deletedCopy(record("Hawk", {15, 4, 6, 5, 3, 30, 25})), second}));
+    EXPECT_EQ(onDisk(), joinRecords({charFileHeader(),
+                                     deletedCopy(charRecord("Hawk", {15, 4, 6, 5, 3, 30, 25})), second}));
     // Only once the first is gone does the second answer to the name.
     file.markDeleted("Hawk");
     EXPECT_EQ(nameAt(onDisk(), 2), "@");
 }
 
 TEST_F(CharFileTest, RewriteUnderAnotherNameAndWhenTheNameIsGone) {
-    open(join({header(), record("Old name")}));
+    open(joinRecords({charFileHeader(), charRecord("Old name")}));
     EXPECT_EQ(file.rewrite(character("New name"), "Old name", OnIoError::ignore), RewriteResult::rewritten);
     const Bytes after = onDisk();
     EXPECT_EQ(nameAt(after, 1), "New name");
@@ -162,11 +144,11 @@ TEST_F(CharFileTest, RewriteUnderAnotherNameAndWhenTheNameIsGone) {
 }
 
 TEST_F(CharFileTest, RewriteInAFileThatIsNotCurrent) {
-    dir.write("OTHER.CHR", join({header(), record("Ann"), record("Hawk")}));
+    dir.write("OTHER.CHR", joinRecords({charFileHeader(), charRecord("Ann"), charRecord("Hawk")}));
     EXPECT_EQ(rewriteInFile(dir.file("other.chr"), character("Hawk", "10", "30", 5), "Hawk", OnIoError::fatal),
               RewriteResult::rewritten);
-    EXPECT_EQ(dir.read("OTHER.CHR"),
-              join({header(), record("Ann"), record("Hawk", {10, 4, 6, 5, 3, 30, 25}, 5)}));
+    EXPECT_EQ(dir.read("OTHER.CHR"), joinRecords({charFileHeader(), charRecord("Ann"),
+                                                  charRecord("Hawk", {10, 4, 6, 5, 3, 30, 25}, 5)}));
     EXPECT_THROW(rewriteInFile(dir.file("MISSING.CHR"), character("Hawk"), "Hawk", OnIoError::fatal),
                  dos::RuntimeError);
     EXPECT_EQ(rewriteInFile(dir.file("MISSING.CHR"), character("Hawk"), "Hawk", OnIoError::ignore),
@@ -174,7 +156,7 @@ TEST_F(CharFileTest, RewriteInAFileThatIsNotCurrent) {
 }
 
 TEST_F(CharFileTest, ANameOfFifteenSpacesNeverReachesTheHeader) {
-    open(join({header(), record("Ann")}));
+    open(joinRecords({charFileHeader(), charRecord("Ann")}));
     const Bytes before = onDisk();
     file.markDeleted(std::string(15, ' '));
     EXPECT_EQ(file.rewrite(character("Ann"), std::string(15, ' '), OnIoError::fatal), RewriteResult::notFound);
@@ -186,9 +168,9 @@ TEST_F(CharFileTest, ObsoleteOrMissingFilesAreRefused) {
     oldFormat[0] = 4;
     std::copy_n("Hawk", 4, oldFormat.begin() + 1);
     const std::vector<std::pair<const char*, Bytes>> files = {
-        {"old format", join({oldFormat, oldFormat})},
-        {"character first", join({record("Hawk"), header()})},
-        {"14 spaces", record(std::string(14, ' '))},
+        {"old format", joinRecords({oldFormat, oldFormat})},
+        {"character first", joinRecords({charRecord("Hawk"), charFileHeader()})},
+        {"14 spaces", charRecord(std::string(14, ' '))},
         {"empty", {}},
     };
     for (const auto& [what, contents] : files) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dos/names.h"
+#include "support/recorded_ports.h"
 #include "support/scratch_dir.h"
 
 namespace charfiles {
@@ -44,20 +45,8 @@ CHARDATA entry(const std::string& name, const std::string& dex = "10", const std
     return {name, dex, spd, "30", "25", "6", "5", "3"};
 }
 
-struct Broadcasts : tracker::TBroadcaster {
-    std::vector<Command> sent;
-    void broadcast(Command command) override { sent.push_back(command); }
-};
-
-// Starts with every command disabled, as the tracker does.
-struct CommandSets : TCOMMANDSETS {
-    std::set<Command> enabled;
-    void enableCommands(std::span<const Command> commands) override { enabled.insert(commands.begin(), commands.end()); }
-    void disableCommands(std::span<const Command> commands) override {
-        for (Command c : commands) enabled.erase(c);
-    }
-    bool on(Command c) const { return enabled.count(c) != 0; }
-};
+using Broadcasts = testing_support::RecordedBroadcasts;
+using CommandSets = testing_support::RecordedCommandSets;
 
 std::vector<std::string> namesIn(const objects::TSortedCollectionOf<TCHARACTER>& roster) {
     std::vector<std::string> names;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "scripted.h"
@@ -19,6 +20,11 @@ struct AttackCase {
     std::vector<int> dice;
     ATTACKLINES lines;
 };
+
+void PrintTo(const AttackCase& c, std::ostream* os) {
+    *os << "OCV " << c.ocv << " DCV " << c.dcv << " dice";
+    for (int d : c.dice) *os << ' ' << d;
+}
 
 class Attack : public testing::TestWithParam<AttackCase> {};
 

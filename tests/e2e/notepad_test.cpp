@@ -7,23 +7,17 @@
 
 #include "support/file_text.h"
 #include "support/tmux_session.h"
+#include "support/tracker_terminal.h"
 
 using testing_support::fileText;
+using vorn_test::passAboutBox;
 using vorn_test::TmuxSession;
-
-namespace {
-
-const std::string kTracker = std::string(VORN_BIN_DIR) + "/VORN2_0B";
-
-}  // namespace
+using vorn_test::trackerOptions;
+using vorn_test::trackerPath;
 
 TEST(NotepadEndToEnd, NotesAreSavedWhenTheWindowClosesAndComeBack) {
-    TmuxSession::Options options;
-    options.env = {"VORN_SOUND=none"};
-    TmuxSession t({kTracker}, options);
-    ASSERT_TRUE(t.waitForText("VORN Ver 2.0")) << t.dump();
-    t.sendKeys({"Enter"});
-    ASSERT_TRUE(t.waitForTextGone("VORN Ver 2.0")) << t.dump();
+    TmuxSession t({trackerPath()}, trackerOptions());
+    ASSERT_TRUE(passAboutBox(t)) << t.dump();
 
     t.sendKeys({"M-n"});
     ASSERT_TRUE(t.waitForText("NOTEPAD.TXT")) << t.dump();

@@ -5,47 +5,33 @@
 #include <filesystem>
 #include <string>
 
+#include "support/char_record.h"
 #include "support/file_text.h"
 #include "support/tmux_session.h"
+#include "support/tracker_terminal.h"
 
+using testing_support::asText;
+using testing_support::charFileHeader;
+using testing_support::charRecord;
 using testing_support::fileText;
+using vorn_test::passAboutBox;
 using vorn_test::TmuxSession;
+using vorn_test::trackerOptions;
+using vorn_test::trackerPath;
 
 namespace {
 
-const std::string kTracker = std::string(VORN_BIN_DIR) + "/VORN2_0B";
-
-// One 28-byte record: the name (length byte and 15 positions), DEX, SPD, OCV, DCV, ECV,
-// STUN, END, three zero bytes and CHARKEY -1.
+// A character with the given DEX and SPD and the rest of its numbers fixed.
 std::string record(const std::string& name, unsigned char dex, unsigned char spd) {
-    std::string r(28, '\0');
-    r[0] = static_cast<char>(name.size());
-    r.replace(1, name.size(), name);
-    const unsigned char stats[7] = {dex, spd, 5, 4, 3, 30, 25};
-    for (int i = 0; i < 7; ++i) r[16 + i] = static_cast<char>(stats[i]);
-    r[26] = r[27] = '\xFF';
-    return r;
-}
-
-std::string header() {
-    std::string h(28, '\0');
-    h[0] = 15;
-    h.replace(1, 15, std::string(15, ' '));
-    h[16] = 2;
-    return h;
+    return asText(charRecord(name, {dex, spd, 5, 4, 3, 30, 25}));
 }
 
 }  // namespace
 
 TEST(OpenFileEndToEnd, OpensAFileFromTheDialogAndLoadsACharacter) {
-    const std::string file = header() + record("Zed", 9, 3) + record("Ann", 14, 4);
-    TmuxSession::Options options;
-    options.env = {"VORN_SOUND=none"};
-    options.files = {{"heroes.chr", file}, {"notes.txt", "x"}};
-    TmuxSession t({kTracker}, options);
-    ASSERT_TRUE(t.waitForText("VORN Ver 2.0")) << t.dump();
-    t.sendKeys({"Enter"});
-    ASSERT_TRUE(t.waitForTextGone("VORN Ver 2.0")) << t.dump();
+    const std::string file = asText(charFileHeader()) + record("Zed", 9, 3) + record("Ann", 14, 4);
+    TmuxSession t({trackerPath()}, trackerOptions({{"heroes.chr", file}, {"notes.txt", "x"}}));
+    ASSERT_TRUE(passAboutBox(t)) << t.dump();
 
     t.sendKeys({"M-f"});
     ASSERT_TRUE(t.waitForText("Change Directory...")) << t.dump();

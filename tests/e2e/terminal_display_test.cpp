@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <fstream>
+#include <ostream>
 #include <thread>
 
 #include "support/tmux_session.h"
@@ -34,6 +35,8 @@ struct TermCase {
     const char* brightWhite;
     const char* yellow;
 };
+
+void PrintTo(const TermCase& c, std::ostream* os) { *os << c.term; }
 
 class TerminalDisplayOn : public testing::TestWithParam<TermCase> {};
 

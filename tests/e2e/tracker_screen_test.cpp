@@ -8,14 +8,16 @@
 
 #include "platform/tv/cp437.h"
 #include "support/tmux_session.h"
+#include "support/tracker_terminal.h"
 #include "tests/tracker/ui/tracker_app.h"
 
 using tracker_test::TrackerApp;
 using vorn_test::TmuxSession;
+using vorn_test::trackerOptions;
+using vorn_test::trackerPath;
 
 namespace {
 
-const std::string kTracker = std::string(VORN_BIN_DIR) + "/VORN2_0B";
 constexpr int kHeight = 25;
 constexpr int kGadgetColumn = 80 - 21;  // the free-memory view and the clock start here
 
@@ -54,9 +56,7 @@ void expectSameRows(const std::vector<std::string>& terminal, const std::vector<
 }  // namespace
 
 TEST(TrackerEndToEnd, TerminalAndHeadlessDrawTheSameScreens) {
-    TmuxSession::Options options;
-    options.env = {"VORN_SOUND=none"};
-    TmuxSession terminal({kTracker}, options);
+    TmuxSession terminal({trackerPath()}, trackerOptions());
     TrackerApp headless;
 
     ASSERT_TRUE(terminal.waitForText("VORN Ver 2.0")) << terminal.dump();

@@ -11,12 +11,14 @@
 #include <thread>
 
 #include "support/tmux_session.h"
+#include "support/tracker_terminal.h"
 
+using vorn_test::passAboutBox;
 using vorn_test::TmuxSession;
+using vorn_test::trackerOptions;
+using vorn_test::trackerPath;
 
 namespace {
-
-const std::string kTracker = std::string(VORN_BIN_DIR) + "/VORN2_0B";
 
 // Processor time the process has used so far, in seconds.
 double cpuSeconds(int pid) {
@@ -34,11 +36,8 @@ double cpuSeconds(int pid) {
 }  // namespace
 
 TEST(TrackerEndToEnd, WaitsWithoutSpinningWhileTheClockRuns) {
-    TmuxSession::Options options;
-    options.env = {"VORN_SOUND=none"};
-    TmuxSession t({kTracker}, options);
-    ASSERT_TRUE(t.waitForText("VORN Ver 2.0")) << t.dump();
-    t.sendKeys({"Enter"});
+    TmuxSession t({trackerPath()}, trackerOptions());
+    ASSERT_TRUE(passAboutBox(t)) << t.dump();
     ASSERT_TRUE(t.waitForText("Characters Acting")) << t.dump();
     const int pid = t.pid();
     ASSERT_GT(pid, 0);
@@ -52,15 +51,10 @@ TEST(TrackerEndToEnd, WaitsWithoutSpinningWhileTheClockRuns) {
 }
 
 TEST(TrackerEndToEnd, StartsStepsAndQuitsDeletingTheChatLogs) {
-    TmuxSession::Options options;
-    options.env = {"VORN_SOUND=none"};
-    options.files = {{"a.cht", "x"}, {"B.CHT", "y"}, {"keep.txt", "z"}};
-    TmuxSession t({kTracker}, options);
+    TmuxSession t({trackerPath()}, trackerOptions({{"a.cht", "x"}, {"B.CHT", "y"}, {"keep.txt", "z"}}));
 
-    ASSERT_TRUE(t.waitForText("VORN Ver 2.0")) << t.dump();
+    ASSERT_TRUE(passAboutBox(t)) << t.dump();
     EXPECT_NE(t.row(0).find("≡  File  Characters  Group  Link  Options  Help"), std::string::npos) << t.dump();
-    t.sendKeys({"Enter"});
-    ASSERT_TRUE(t.waitForTextGone("VORN Ver 2.0")) << t.dump();
     EXPECT_TRUE(t.waitForText("Characters Acting")) << t.dump();
     EXPECT_TRUE(t.waitForText("Segment: 12  Turn:  0")) << t.dump();
 

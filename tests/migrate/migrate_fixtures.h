@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "support/char_record.h"
+
 namespace migrate_fixtures {
 
-using Bytes = std::vector<unsigned char>;
+using testing_support::Bytes;
 
 inline void putName(Bytes& r, const std::string& name) {
     r[0] = static_cast<unsigned char>(name.size());
@@ -42,20 +44,10 @@ inline Bytes oldRecord(const std::string& name, unsigned char dex, int key) {
 
 // The character as converted: STATS 1..5 as above, STUN and END 0, FTURN FSEG FTYPE 0.
 inline Bytes newRecord(const std::string& name, unsigned char dex, int key) {
-    Bytes r(28, 0);
-    putName(r, name);
-    const unsigned char stats[] = {dex, 4, 6, 5, 3, 0, 0};
-    std::copy(std::begin(stats), std::end(stats), r.begin() + 16);
-    putKey(r, 26, key);
-    return r;
+    return testing_support::charRecord(name, {dex, 4, 6, 5, 3, 0, 0}, key);
 }
 
-inline Bytes newHeader() {
-    Bytes r(28, 0);
-    putName(r, std::string(15, ' '));
-    r[16] = 2;
-    return r;
-}
+inline Bytes newHeader() { return testing_support::charFileHeader(); }
 
 // Profile n: STATS all n, every power and disadvantage "P<n>", bytes past them 0xA0 + n.
 inline Bytes profile(int n) {
@@ -71,11 +63,8 @@ inline Bytes profile(int n) {
     return r;
 }
 
-inline Bytes join(std::initializer_list<Bytes> parts) {
-    Bytes all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+// Records and profiles one after another.
+inline Bytes join(std::initializer_list<Bytes> parts) { return testing_support::joinRecords(parts); }
 
 // Profiles 0..count-1.
 inline Bytes profiles(int count) {

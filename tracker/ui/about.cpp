@@ -1,7 +1,7 @@
 #include "tracker/ui/about.h"
 
-#include "charfiles/ui/dialogparts.h"
 #include "platform/tv/button.h"
+#include "platform/tv/dialogparts.h"
 #include "platform/tv/statictext.h"
 
 namespace tracker {
@@ -18,7 +18,7 @@ const char* const aboutText =
 }  // namespace
 
 std::unique_ptr<tv::TDialog> makeAboutBox() {
-    auto dialog = charfiles::makeCentredDialog(tv::TRect(0, 0, 40, 11), "About");
+    auto dialog = tv::makeCentredDialog(tv::TRect(0, 0, 40, 11), "About");
     tv::TRect text = dialog->getExtent();
     text.grow(-1, -1);
     text.b.y -= 3;

@@ -17,18 +17,18 @@ void messageDesktop(tv::TProgram& program, std::uint16_t what, Command command) 
 void TDESKTOPBROADCASTER::broadcast(Command command) { messageDesktop(program_, tv::evBroadcast, command); }
 
 void TENTRYRUNNER::rollDice(std::string_view expression) {
-    dice::ROLLDICE(expression, p_.state.DICERESULT, p_.dice, p_.keys, [this] {
-        messageDesktop(p_.program, tv::evBroadcast, CMSHOWDICE);
-        p_.program.flushScreen();
+    dice::ROLLDICE(expression, with_.state.DICERESULT, with_.dice, with_.keys, [this] {
+        messageDesktop(with_.program, tv::evBroadcast, CMSHOWDICE);
+        with_.program.flushScreen();
     });
 }
 
-void TENTRYRUNNER::checkHit() { messageDesktop(p_.program, tv::evCommand, CMCHECKHIT); }
+void TENTRYRUNNER::checkHit() { messageDesktop(with_.program, tv::evCommand, CMCHECKHIT); }
 
-void TENTRYRUNNER::hold() { messageDesktop(p_.program, tv::evCommand, CMHOLD); }
+void TENTRYRUNNER::hold() { messageDesktop(with_.program, tv::evCommand, CMHOLD); }
 
 void TENTRYRUNNER::release() {
-    p_.sequencer.RELEASE(HOLDINGINDEX(p_.state, p_.state.HOLDSEL));
+    with_.sequencer.RELEASE(HOLDINGINDEX(with_.state, with_.state.HOLDSEL));
 }
 
 }  // namespace tracker

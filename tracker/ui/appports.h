@@ -1,13 +1,12 @@
 #pragma once
 // The application's side of the interfaces the tracker's logic and windows use: the
-// desktop broadcaster, the link (sends nothing while it is down), the keyboard read
-// outside the event queue, and the actions of a completed input-line entry.
+// desktop broadcaster, the link (sends nothing while it is down) and the actions of a
+// completed input-line entry.
 #include <cstdint>
 #include <string_view>
 
 #include "dice/explosion.h"
 #include "dice/random.h"
-#include "platform/tv/display.h"
 #include "platform/tv/program.h"
 #include "tracker/inputline.h"
 #include "tracker/ports.h"
@@ -33,29 +32,20 @@ public:
     void sendByte(std::uint8_t) override {}
 };
 
-// A key read straight from the display, outside the event queue (explosions).
-class TDISPLAYKEYREADER : public dice::KeyReader {
-public:
-    explicit TDISPLAYKEYREADER(tv::TDisplay& display) : display_(display) {}
-    std::uint16_t readKey() override { return display_.readKey(); }
-
-private:
-    tv::TDisplay& display_;
-};
-
 // What a completed entry of the input line does: rolls the dice (the dice window redraws
 // and is on the screen before an explosion waits for its next key), sends Check Hit or
 // Hold to the active list as a command, or releases the Holding window's cursor character.
 class TENTRYRUNNER : public TENTRYACTIONS {
 public:
-    struct Parts {
+    // What the runner works on; all of it is the application's and outlives the runner.
+    struct Collaborators {
         TTRACKERSTATE& state;
         TSEQUENCER& sequencer;
         tv::TProgram& program;
         dice::DiceSource& dice;
         dice::KeyReader& keys;
     };
-    explicit TENTRYRUNNER(const Parts& parts) : p_(parts) {}
+    explicit TENTRYRUNNER(const Collaborators& with) : with_(with) {}
 
     void rollDice(std::string_view expression) override;
     void checkHit() override;
@@ -63,7 +53,7 @@ public:
     void release() override;
 
 private:
-    Parts p_;
+    Collaborators with_;
 };
 
 }  // namespace tracker

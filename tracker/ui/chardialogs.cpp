@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "charfiles/ui/dialogparts.h"
 #include "charfiles/ui/rosterdialogs.h"
+#include "platform/tv/dialogparts.h"
 #include "platform/tv/inputline.h"
 #include "platform/tv/msgbox.h"
 #include "platform/tv/scrollbar.h"
@@ -45,7 +45,7 @@ template <std::size_t N>
 tv::TInputLine* insertFields(tv::TDialog& dialog, const std::array<Field, N>& fields) {
     tv::TInputLine* first = nullptr;
     for (const Field& f : fields) {
-        auto* line = charfiles::insertLabelled(
+        auto* line = tv::insertLabelled(
             dialog, std::make_unique<tv::TInputLine>(f.line, static_cast<int>(f.maxLen)), f.caption, f.text);
         if (!first) first = line;
     }
@@ -65,8 +65,8 @@ tv::Command runWith(tv::TProgram& app, tv::TDialog& dialog, tv::TDataRecord& rec
 }  // namespace
 
 std::unique_ptr<tv::TDialog> makeCharacterDialog(std::string title) {
-    auto dialog = charfiles::makeCentredDialog(tv::TRect(23, 5, 63, 19), std::move(title));
-    charfiles::insertOkCancel(*dialog, tv::TRect(15, 11, 25, 13), tv::TRect(28, 11, 38, 13));
+    auto dialog = tv::makeCentredDialog(tv::TRect(23, 5, 63, 19), std::move(title));
+    tv::insertOkCancel(*dialog, tv::TRect(15, 11, 25, 13), tv::TRect(28, 11, 38, 13));
     insertFields(*dialog, CHARACTERFIELDS)->select();
     return dialog;
 }
@@ -82,15 +82,15 @@ CHARDATA fromRecord(const tv::TDataRecord& record) {
 }
 
 std::unique_ptr<tv::TDialog> makeFlagDialog() {
-    auto dialog = charfiles::makeCentredDialog(tv::TRect(23, 5, 63, 14), "Flag Character");
-    charfiles::insertOkCancel(*dialog, tv::TRect(28, 2, 38, 4), tv::TRect(28, 6, 38, 8));
+    auto dialog = tv::makeCentredDialog(tv::TRect(23, 5, 63, 14), "Flag Character");
+    tv::insertOkCancel(*dialog, tv::TRect(28, 2, 38, 4), tv::TRect(28, 6, 38, 8));
     insertFields(*dialog, FLAGFIELDS)->select();
     return dialog;
 }
 
 std::unique_ptr<tv::TDialog> makeSelectDialog(const TTRACKERSTATE& state) {
-    auto dialog = charfiles::makeCentredDialog(tv::TRect(20, 5, 60, 20), "Select Character");
-    charfiles::insertOkCancel(*dialog, tv::TRect(28, 7, 38, 9), tv::TRect(28, 10, 38, 12));
+    auto dialog = tv::makeCentredDialog(tv::TRect(20, 5, 60, 20), "Select Character");
+    tv::insertOkCancel(*dialog, tv::TRect(28, 7, 38, 9), tv::TRect(28, 10, 38, 12));
     auto* bar = dialog->insert(std::make_unique<tv::TScrollBar>(tv::TRect(25, 3, 26, 14)));
     dialog->insert(std::make_unique<charfiles::TCHARBOX>(tv::TRect(3, 3, 25, 14), bar, state.COMBATROSTER))
         ->select();

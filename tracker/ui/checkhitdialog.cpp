@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "charfiles/ui/dialogparts.h"
+#include "platform/tv/dialogparts.h"
 #include "platform/tv/inputline.h"
 #include "platform/tv/msgbox.h"
 
@@ -25,10 +25,10 @@ std::optional<std::uint8_t> attackerOcv(const TTRACKERSTATE& state, int c) {
 }  // namespace
 
 std::unique_ptr<tv::TDialog> makeCheckHitDialog() {
-    auto d = charfiles::makeCentredDialog(tv::TRect(23, 5, 58, 12), "Check Hit");
-    charfiles::insertOkCancel(*d, tv::TRect(23, 2, 33, 4), tv::TRect(23, 4, 33, 6));
-    auto* ocv = charfiles::insertLabelled(*d, cvLine(2), tv::TRect(2, 2, 6, 3), "OCV:");
-    charfiles::insertLabelled(*d, cvLine(4), tv::TRect(2, 4, 6, 5), "DCV:");
+    auto d = tv::makeCentredDialog(tv::TRect(23, 5, 58, 12), "Check Hit");
+    tv::insertOkCancel(*d, tv::TRect(23, 2, 33, 4), tv::TRect(23, 4, 33, 6));
+    auto* ocv = tv::insertLabelled(*d, cvLine(2), tv::TRect(2, 2, 6, 3), "OCV:");
+    tv::insertLabelled(*d, cvLine(4), tv::TRect(2, 4, 6, 5), "DCV:");
     ocv->select();
     return d;
 }

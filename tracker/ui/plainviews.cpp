@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "dice/dicewindow.h"
-
 namespace tracker {
 
 namespace {
@@ -16,17 +14,7 @@ constexpr int inputCursorOffset = 9;
 }  // namespace
 
 TPLAINVIEW::TPLAINVIEW(const tv::TRect& bounds, Command redrawCommand, const TTRACKERSTATE& state)
-    : tv::TView(bounds), state_(state), redrawCommand_(redrawCommand) {
-    eventMask |= tv::evBroadcast;
-}
-
-void TPLAINVIEW::handleEvent(tv::TEvent& event) {
-    tv::TView::handleEvent(event);
-    if (event.what == tv::evBroadcast && event.message.command == redrawCommand_) {
-        drawView();
-        clearEvent(event);
-    }
-}
+    : tv::TRedrawView(bounds, redrawCommand), state_(state) {}
 
 void TPLAINVIEW::drawTextLine(std::string_view text) {
     const std::uint8_t color = tv::lowAttr(getColor(1));
@@ -63,20 +51,6 @@ TSTATUSINTERIOR::TSTATUSINTERIOR(const tv::TRect& bounds, const TTRACKERSTATE& s
 
 void TSTATUSINTERIOR::draw() {
     drawTextLine(state_.COMMENABLED ? "Communications Link: ON" : "Communications Link: OFF");
-}
-
-TDICEWININTERIOR::TDICEWININTERIOR(const tv::TRect& bounds, const TTRACKERSTATE& state)
-    : TPLAINVIEW(bounds, CMSHOWDICE, state) {}
-
-void TDICEWININTERIOR::draw() {
-    const std::uint8_t color = tv::lowAttr(getColor(1));
-    const dice::DICEWINROWTEXTS rows = dice::DICEWINDOWROWS(state_.DICERESULT);
-    for (int y = 0; y < size.y; ++y) {
-        tv::TDrawBuffer b;
-        b.moveChar(0, ' ', color, size.x);
-        if (y < static_cast<int>(rows.size())) b.moveStr(0, rows[static_cast<std::size_t>(y)], color);
-        writeLine(0, y, size.x, 1, b);
-    }
 }
 
 }  // namespace tracker

@@ -1,9 +1,10 @@
 #pragma once
-// The interiors of the four plain desktop windows. Each redraws when its broadcast
+// The interiors of three plain desktop windows. Each redraws when its broadcast
 // arrives (and consumes it), clears itself and writes its text in its normal colour.
+// The fourth, the Dice window's interior, is dice::TDICEWININTERIOR.
 #include <string_view>
 
-#include "platform/tv/view.h"
+#include "platform/tv/redrawview.h"
 #include "tracker/commands.h"
 #include "tracker/state.h"
 #include "tracker/ui/fixedwindow.h"
@@ -11,20 +12,16 @@
 namespace tracker {
 
 // A view of the tracker's state that redraws on one broadcast command.
-class TPLAINVIEW : public tv::TView {
+class TPLAINVIEW : public tv::TRedrawView {
 public:
     // The state is the application's and outlives the view.
     TPLAINVIEW(const tv::TRect& bounds, Command redrawCommand, const TTRACKERSTATE& state);
-    void handleEvent(tv::TEvent& event) override;
 
 protected:
     // Clears the view and writes text on its first row from column 1.
     void drawTextLine(std::string_view text);
 
     const TTRACKERSTATE& state_;
-
-private:
-    Command redrawCommand_;
 };
 
 // "Input: " and the entry being typed, with the text cursor just after it. Redraws on
@@ -46,13 +43,6 @@ public:
 class TSTATUSINTERIOR : public TPLAINVIEW {
 public:
     TSTATUSINTERIOR(const tv::TRect& bounds, const TTRACKERSTATE& state);
-    void draw() override;
-};
-
-// The rows of the last dice result. Redraws on CMSHOWDICE.
-class TDICEWININTERIOR : public TPLAINVIEW {
-public:
-    TDICEWININTERIOR(const tv::TRect& bounds, const TTRACKERSTATE& state);
     void draw() override;
 };
 

@@ -1,15 +1,15 @@
 #include "tracker/ui/testapp.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <utility>
 
 #include "charfiles/alarms.h"
 #include "charfiles/ui/alarmsdialog.h"
 #include "charfiles/ui/colorsdialog.h"
+#include "charfiles/ui/groupcommands.h"
 #include "charfiles/ui/prefsdialog.h"
 #include "charfiles/ui/soundsdialog.h"
+#include "platform/dos/memory.h"
 #include "platform/dos/names.h"
 #include "platform/dos/paths.h"
 #include "platform/tv/helpviewer.h"
@@ -47,19 +47,7 @@ private:
     T old_;
 };
 
-std::size_t freeParagraphs() {
-    const long pages = ::sysconf(_SC_AVPHYS_PAGES);
-    const long pageSize = ::sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0) return 0;
-    return static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize) / paragraphBytes;
-}
-
-template <std::size_t N>
-tv::TCommandSet commandSet(const std::array<Command, N>& commands) {
-    tv::TCommandSet set;
-    for (Command c : commands) set += c;
-    return set;
-}
+std::size_t freeParagraphs() { return dos::freeMemoryBytes() / paragraphBytes; }
 
 }  // namespace
 
@@ -111,9 +99,9 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TTRACKERSERVICES services)
     ALLWININIT();
     ACTWININIT();
 
-    disableCommands(commandSet(COMBATCOMMANDS));
-    disableCommands(commandSet(FILECOMMANDS));
-    disableCommands(commandSet(LINKCOMMANDS));
+    disableCommands(tv::TCommandSet(COMBATCOMMANDS));
+    disableCommands(tv::TCommandSet(FILECOMMANDS));
+    disableCommands(tv::TCommandSet(LINKCOMMANDS));
 }
 
 // The desktop's windows hold on to members of this object (the editors' pool and
@@ -173,11 +161,14 @@ bool TTESTAPP::dispatch(Command command) {
     case CMDOSSHELL: case CMSTATUS:
         return characters_.dispatch(command);
     case CMNOTEPAD: case CMCALCULATOR: case CMCHDIR: return tools_.dispatch(command);
-    // The commands below are carried out by the character, file, group, settings,
-    // editor and link code; until each is there it is taken here and does nothing.
-    case CMEXTENDED: case CMEDITEXT: case CMSAVEGROUP: case CMEDITGROUP:
+    case CMSAVEGROUP: charfiles::SAVEGROUP(*this, histories_, groups_); return true;
+    case CMLOADGROUP: charfiles::LOADGROUP(*this, histories_, groups_); return true;
+    case CMEDITGROUP: charfiles::EDITGROUP(*this, histories_, groups_); return true;
+    // The commands below are carried out by the character, file, settings, editor and
+    // link code; until each is there it is taken here and does nothing.
+    case CMEXTENDED: case CMEDITEXT:
     case CMCONNECT: case CMDISCONNECT: case CMSENDDICE: case CMGENCHAT: case CMPRIVCHAT:
-    case CMLOADGROUP: case CMRECEIVEDICE: case CMPLAYERLEFT: case CMPLAYERJOINED:
+    case CMRECEIVEDICE: case CMPLAYERLEFT: case CMPLAYERJOINED:
     case CMREMDISCONNECT:
         return true;
     default:

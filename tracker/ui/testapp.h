@@ -12,9 +12,12 @@
 #include <memory>
 #include <string>
 
+#include "charfiles/groupcommands.h"
 #include "charfiles/settings.h"
 #include "charfiles/stepsounds.h"
+#include "charfiles/ui/commandsets.h"
 #include "dice/random.h"
+#include "dice/ui/displaykeyreader.h"
 #include "platform/dos/clock.h"
 #include "platform/objects/registry.h"
 #include "platform/speaker/speaker.h"
@@ -118,10 +121,12 @@ private:
     tv::THistoryLists histories_;  // the input lines' histories, kept for the whole run
     TCHARACTERCOMMANDS characters_{*this, STATE, broadcaster_, histories_};
     TTOOLCOMMANDS tools_{*this, histories_, editorPool_};  // notepad, calculator, chdir
+    charfiles::TPROGRAMCOMMANDSETS groupCommandSets_{*this};
+    charfiles::TGROUPCOMMANDS groups_{STATE, streamRegistry_, broadcaster_, groupCommandSets_};
     charfiles::TSPEAKERSTEPSOUNDS stepSounds_;
     TNOLINK link_;
     TSEQUENCER sequencer_;
-    TDISPLAYKEYREADER keyReader_;
+    dice::TDISPLAYKEYREADER keyReader_;
     TENTRYRUNNER entryRunner_;
     TINPUTLINE inputLine_;
     TLISTCONTEXT listContext_;

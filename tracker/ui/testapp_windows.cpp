@@ -1,4 +1,5 @@
 // The eight desktop windows of TTESTAPP, in desktop coordinates.
+#include "dice/ui/dicewininterior.h"
 #include "tracker/ui/listwindows.h"
 #include "tracker/ui/plainviews.h"
 #include "tracker/ui/testapp.h"
@@ -7,19 +8,19 @@ namespace tracker {
 
 namespace {
 
-// A plain window with its interior filling it inside the frame.
-template <class Interior>
+// A plain window with its interior, a view of `shown`, filling it inside the frame.
+template <class Interior, class Shown>
 std::unique_ptr<TFIXEDWINDOW> plainWindow(const tv::TRect& bounds, const char* title,
-                                          const TTRACKERSTATE& state) {
+                                          const Shown& shown) {
     auto window = std::make_unique<TFIXEDWINDOW>(bounds, title, tv::wnNoNumber, false);
-    window->insert(std::make_unique<Interior>(window->interiorBounds(), state));
+    window->insert(std::make_unique<Interior>(window->interiorBounds(), shown));
     return window;
 }
 
 }  // namespace
 
 void TTESTAPP::DICEWININIT() {
-    insertWindow(plainWindow<TDICEWININTERIOR>(tv::TRect(0, 3, 20, 10), "Dice", STATE));
+    insertWindow(plainWindow<dice::TDICEWININTERIOR>(tv::TRect(0, 3, 20, 10), "Dice", STATE.DICERESULT));
 }
 
 void TTESTAPP::INWININIT() {

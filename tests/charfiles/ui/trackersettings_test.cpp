@@ -5,6 +5,7 @@
 #include "dice/random.h"
 #include "platform/speaker/speaker.h"
 #include "settings_harness.h"
+#include "support/tracker_start.h"
 #include "tracker/commands.h"
 #include "tracker/ui/apppalette.h"
 #include "tracker/ui/testapp.h"
@@ -31,16 +32,15 @@ struct Tracker {
     // Runs the loop on what is queued until the program waits for input that will not
     // come; the About box of the first run is answered with Enter.
     void run() {
-        // An empty event restarts the display's count of waits that found nothing, so
+        // An empty event restarts the display's count of timed-out waits, so
         // the loop gets its idle passes again after the last run starved.
         display.push(TEvent{});
         try {
-            if (!started) {
-                started = true;
-                display.pushKey(kbEnter);
-                app->run();
-            } else {
+            if (started) {
                 app->execute();
+            } else {
+                started = true;
+                testing_support::startTracker(display, *app);
             }
         } catch (const THeadlessStarved&) {
         }

@@ -79,7 +79,7 @@ TEST(Paths, SettingsDirectoryRule) {
         {false, "", "", "/usr/games"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(dos::chooseSettingsDirectory("/usr/games", c.writable, c.xdg, c.home), c.expected)
+        EXPECT_EQ(dos::chooseSettingsDirectory("/usr/games", c.writable, c.xdg, c.home, "vorn"), c.expected)
             << c.writable << " " << c.xdg << " " << c.home;
 }
 

@@ -114,6 +114,12 @@ TEST(Stream, TypeErrors) {
 
     TMemoryStream wrongKind(r, Bytes{7, 0, 1, 0});
     EXPECT_EQ(errorKind([&] { wrongKind.getAs<TCollection>(); }), StreamError::Kind::get);
+    // With the type number given, the other object is not even read.
+    TMemoryStream wrongNumber(r, Bytes{50, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(errorKind([&] { wrongNumber.getAs<Num>(Num::TYPE); }), StreamError::Kind::get);
+    EXPECT_EQ(wrongNumber.readPosition(), 2u);
+    TMemoryStream none(r, Bytes{0, 0});
+    EXPECT_EQ(none.getAs<Num>(Num::TYPE), nullptr);
 
     TStreamRegistry empty;
     TMemoryStream out(empty);

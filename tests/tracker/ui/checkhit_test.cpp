@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,8 @@ struct AttackCase {
     std::vector<std::string> box;
 };
 
+void PrintTo(const AttackCase& c, std::ostream* os) { *os << c.what; }
+
 class CheckHitAttack : public testing::TestWithParam<AttackCase> {};
 
 TEST_P(CheckHitAttack, ShowsTheAttackInTheInformationBox) {
@@ -169,6 +172,8 @@ struct DotCase {
     bool characters;
     const char* offered;  // the OCV line's text, nullptr when no dialog opens
 };
+
+void PrintTo(const DotCase& c, std::ostream* os) { *os << c.what; }
 
 class CheckHitFromTheList : public testing::TestWithParam<DotCase> {};
 

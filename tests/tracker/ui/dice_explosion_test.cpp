@@ -2,6 +2,7 @@
 // for its key, which it reads from the keyboard outside the event queue.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct PassCase {
 // each step: 5, then half of it, then a single point.
 const std::vector<int> twoDice = {5, 2, 4};
 const std::vector<int> oneKillingDie = {5, 1};
+
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.what; }
 
 class ExplosionPass : public testing::TestWithParam<PassCase> {};
 

@@ -2,6 +2,7 @@
 // Dice window then shows.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct EntryCase {
     int drawn;
     std::vector<std::string> window;
 };
+
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.what; }
 
 class DiceEntry : public testing::TestWithParam<EntryCase> {};
 

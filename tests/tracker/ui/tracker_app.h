@@ -13,6 +13,7 @@
 #include "platform/speaker/wav_sink.h"
 #include "platform/tv/headless_display.h"
 #include "support/scratch_dir.h"
+#include "support/tracker_start.h"
 #include "tracker/ui/testapp.h"
 
 namespace tracker_test {
@@ -37,12 +38,8 @@ public:
           app(std::make_unique<tracker::TTESTAPP>(
               display, tracker::TTRACKERSERVICES{speaker, dice, clock, dir.path(), dir.path()})) {}
 
-    // Shows the About box and runs until the queue is empty; the screen stays as the last
-    // pass left it. With closeAbout the About box is answered with Enter first.
-    void start(bool closeAbout = true) {
-        if (closeAbout) display.pushKey(tv::kbEnter);
-        settle([&] { app->run(); });
-    }
+    // The first run, with the About box (answered with Enter when closeAbout is set).
+    void start(bool closeAbout = true) { testing_support::startTracker(display, *app, closeAbout); }
     // Runs the event loop on what has been queued since.
     void settle() {
         settle([&] { app->execute(); });

@@ -1,0 +1,79 @@
+// The tracker in a real terminal: a group saved from the sample fight, the fight cleared,
+// and the group loaded back with its STUN as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/file_text.h"
+#include "support/tmux_session.h"
+#include "support/tracker_terminal.h"
+
+using testing_support::fileText;
+using vorn_test::passAboutBox;
+using vorn_test::TmuxSession;
+using vorn_test::trackerOptions;
+using vorn_test::trackerPath;
+
+namespace {
+
+const std::string kSample = std::string(VORN_SOURCE_DIR) + "/examples/HEROES.CHR";
+
+// Rows of the character lists: name, DEX, SPD, OCV, DCV, ECV, no flag, STUN, END.
+const std::string kValor = "Captain Valor      20    4    7    7    5        40   60";
+const std::string kUmbra = "Doctor Umbra       18    4    6    6    7        35   50";
+const std::string kGrindstone = "Grindstone         11    2    4    3    2        70   80";
+
+}  // namespace
+
+TEST(GroupFileEndToEnd, SavesAGroupFromTheFightClearsAndLoadsItBack) {
+    TmuxSession t({trackerPath()}, trackerOptions({{"HEROES.CHR", fileText(kSample)}}));
+    ASSERT_TRUE(passAboutBox(t)) << t.dump();
+
+    t.sendKeys({"M-f"});
+    ASSERT_TRUE(t.waitForText("Change Directory...")) << t.dump();
+    t.sendKeys({"o"});
+    ASSERT_TRUE(t.waitForText("Open a File")) << t.dump();
+    t.sendText("HEROES.CHR");
+    t.sendKeys({"Enter"});
+    ASSERT_TRUE(t.waitForTextGone("Open a File")) << t.dump();
+
+    t.sendKeys({"F8"});
+    ASSERT_TRUE(t.waitForText("Load Characters")) << t.dump();
+    t.sendKeys({"Enter", "Enter", "Enter", "Escape"});  // the first three by name
+    ASSERT_TRUE(t.waitForTextGone("Load Characters")) << t.dump();
+    t.sendText("5");
+    t.sendKeys({"M-s"});  // Captain Valor, first to act, takes 5 STUN
+    ASSERT_TRUE(t.waitForText(kValor)) << t.dump();
+
+    t.sendKeys({"M-g"});
+    ASSERT_TRUE(t.waitForText("Edit...")) << t.dump();
+    t.sendKeys({"s"});
+    ASSERT_TRUE(t.waitForText("Save Group")) << t.dump();
+    t.sendKeys({"Enter", "Down", "Enter", "Down", "Enter", "M-k"});
+    ASSERT_TRUE(t.waitForText("Save Group As")) << t.dump();
+    t.sendText("PARTY");
+    t.sendKeys({"Enter"});
+    ASSERT_TRUE(t.waitForTextGone("Save Group As")) << t.dump();
+
+    t.sendKeys({"F9"});
+    ASSERT_TRUE(t.waitForText("Clear all characters")) << t.dump();
+    t.sendKeys({"Enter"});
+    ASSERT_TRUE(t.waitForTextGone("Grindstone")) << t.dump();
+
+    t.sendKeys({"M-g"});
+    ASSERT_TRUE(t.waitForText("Edit...")) << t.dump();
+    t.sendKeys({"l"});
+    ASSERT_TRUE(t.waitForText("Load Group")) << t.dump();
+    t.sendText("party.grp");
+    t.sendKeys({"Enter"});
+    ASSERT_TRUE(t.waitForTextGone("Load Group")) << t.dump();
+    EXPECT_TRUE(t.waitForText(kValor)) << t.dump();
+    EXPECT_TRUE(t.waitForText(kUmbra)) << t.dump();
+    EXPECT_TRUE(t.waitForText(kGrindstone)) << t.dump();
+
+    t.sendKeys({"M-q"});
+    EXPECT_EQ(t.waitForExit(), 0) << t.dump();
+    // The list header and the duplicates flag, three entries of 107 bytes and their names.
+    EXPECT_EQ(std::filesystem::file_size(t.dir() / "PARTY.GRP"), 9u + 3 * 107 + 13 + 12 + 10);
+}

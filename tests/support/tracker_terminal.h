@@ -1,0 +1,29 @@
+#pragma once
+// The tracker in a real terminal for the end-to-end tests: where it is, how it is
+// started (no sound device, files of the test in its directory), and the About box it
+// opens with, passed.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/tmux_session.h"
+
+namespace vorn_test {
+
+inline std::string trackerPath() { return std::string(VORN_BIN_DIR) + "/VORN2_0B"; }
+
+inline TmuxSession::Options trackerOptions(std::vector<std::pair<std::string, std::string>> files = {}) {
+    TmuxSession::Options options;
+    options.env = {"VORN_SOUND=none"};
+    options.files = std::move(files);
+    return options;
+}
+
+// Waits for the About box and answers it with Enter; true once it is gone.
+inline bool passAboutBox(TmuxSession& t) {
+    if (!t.waitForText("VORN Ver 2.0")) return false;
+    t.sendKeys({"Enter"});
+    return t.waitForTextGone("VORN Ver 2.0");
+}
+
+}  // namespace vorn_test
