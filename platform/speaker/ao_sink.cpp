@@ -1,48 +1,18 @@
 #include "platform/speaker/ao_sink.h"
 
 #include <ao/ao.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "platform/dos/stderr_silenced.h"
+
 namespace speaker {
 
-namespace {
-
-// Points stderr at /dev/null for its lifetime.
-class StderrSilenced {
-public:
-    StderrSilenced() {
-        std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
-        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (null >= 0) {
-            ::dup2(null, STDERR_FILENO);
-            ::close(null);
-        }
-    }
-    ~StderrSilenced() {
-        std::fflush(stderr);
-        if (saved_ >= 0) {
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
-        }
-    }
-    StderrSilenced(const StderrSilenced&) = delete;
-    StderrSilenced& operator=(const StderrSilenced&) = delete;
-
-private:
-    int saved_;
-};
-
-}  // namespace
-
 std::unique_ptr<AoSink> AoSink::open(int rate) {
-    StderrSilenced quiet;
+    const dos::StderrSilenced quiet;
     ao_initialize();
     int driver = ao_default_driver_id();
     ao_info* info = driver >= 0 ? ao_driver_info(driver) : nullptr;

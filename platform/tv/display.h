@@ -4,6 +4,7 @@
 // (headless_display.h). The program talks to the back end only through this interface.
 // Every member but wake() belongs to the thread that runs the program.
 #include <memory>
+#include <string_view>
 
 #include "platform/tv/event.h"
 #include "platform/tv/screen.h"
@@ -34,6 +35,16 @@ public:
     // flush redraws every cell.
     virtual void suspend() = 0;
     virtual void resume() = 0;
+
+    // Whether the terminal shows sixel images; asked once, when the back end was made.
+    virtual bool showsImages() const = 0;
+    // Hands the whole terminal to an image (sixel bytes): the screen is cleared and the
+    // image drawn from the top-left corner. Input stays raw, so a readKey afterwards
+    // waits for a key as usual; the next flush redraws every cell.
+    virtual void showImage(std::string_view sixel) = 0;
+    // The terminal's size in pixels, for fitting an image to it; zero where the
+    // terminal does not tell.
+    virtual TPoint pixelSize() const { return {}; }
 
     // Another thread asks the waiting event loop to wake up (the serial line's service
     // thread does this when bytes arrive). Safe to call from any thread.

@@ -78,6 +78,11 @@ void THeadlessDisplay::wake() {
     arrived_.notify_all();
 }
 
+void THeadlessDisplay::showImage(std::string_view sixel) {
+    image_ = sixel;
+    ++imageCount_;
+}
+
 void THeadlessDisplay::push(const TEvent& ev) {
     {
         std::lock_guard lock(mutex_);

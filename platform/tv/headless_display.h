@@ -50,6 +50,13 @@ public:
     void suspend() override { suspended_ = true; }
     void resume() override { suspended_ = false; ++resumeCount_; }
     void wake() override;
+    // Shows no images unless a test says so; an image shown is kept, not drawn.
+    bool showsImages() const override { return showsImages_; }
+    void showImage(std::string_view sixel) override;
+    void setShowsImages(bool shows) { showsImages_ = shows; }
+    // The last image shown (empty when none) and how many were.
+    const std::string& image() const { return image_; }
+    int imageCount() const { return imageCount_; }
 
     // Input for the program.
     void push(const TEvent& ev);
@@ -89,6 +96,9 @@ private:
     int flushCount_ = 0;
     bool suspended_ = false;
     int resumeCount_ = 0;
+    bool showsImages_ = false;
+    std::string image_;
+    int imageCount_ = 0;
 
     // Guards the queue and the wake-up flag, which other threads may change.
     mutable std::mutex mutex_;

@@ -21,11 +21,15 @@
 #include "platform/tv/cp437.h"
 #include "platform/tv/keydecoder.h"
 #include "platform/tv/terminal_input.h"
+#include "platform/tv/terminal_probe.h"
 #include "platform/tv/terminal_restore.h"
 #include "platform/tv/wakeup.h"
 
 namespace tv {
 namespace {
+
+// How long the terminal has to answer the device-attributes query.
+constexpr int kProbeTimeoutMs = 500;
 
 // Button presses, releases and drags, reported in the SGR form.
 constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
@@ -78,6 +82,7 @@ struct TTerminalDisplay::Impl {
     bool suspended = false;
     bool quitSent = false;
     int cursorShape = -1;  // last curs_set value
+    bool sixel = false;    // the terminal shows sixel images
 
     void takeTerminal();
     void giveBackTerminal();
@@ -196,6 +201,10 @@ TTerminalDisplay::TTerminalDisplay(TPoint layout) : impl_(std::make_unique<Impl>
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw std::runtime_error("the screen needs a terminal on standard input and output");
     tcgetattr(STDOUT_FILENO, &d.saved);
+    const TTerminalAbilities abilities = probeTerminal(STDIN_FILENO, STDOUT_FILENO, kProbeTimeoutMs);
+    d.sixel = abilities.sixel;
+    for (auto b = abilities.typedAhead.rbegin(); b != abilities.typedAhead.rend(); ++b)
+        d.input.unget(static_cast<std::uint8_t>(*b));
     useUtf8Output();
     d.screen = newterm(nullptr, stdout, stdin);
     if (!d.screen) throw std::runtime_error("unknown terminal type; check TERM");
@@ -299,6 +308,27 @@ void TTerminalDisplay::resume() {
 }
 
 void TTerminalDisplay::wake() { impl_->wakeup.signal(); }
+
+bool TTerminalDisplay::showsImages() const { return impl_->sixel; }
+
+void TTerminalDisplay::showImage(std::string_view sixel) {
+    Impl& d = *impl_;
+    if (d.suspended) return;
+    curs_set(0);
+    d.cursorShape = 0;
+    refresh();
+    writeAll("\x1b[H\x1b[2J");
+    writeAll(sixel);
+    // ncurses no longer knows what the terminal shows: the next flush paints it all.
+    clearok(curscr, TRUE);
+    d.fullRedraw = true;
+}
+
+TPoint TTerminalDisplay::pixelSize() const {
+    winsize ws{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0) return {};
+    return {ws.ws_xpixel, ws.ws_ypixel};
+}
 
 std::unique_ptr<TDisplay> makeTerminalDisplay() { return std::make_unique<TTerminalDisplay>(); }
 

@@ -10,7 +10,8 @@ namespace tv {
 
 class TTerminalDisplay : public TDisplay {
 public:
-    // Takes the terminal: full screen, raw input, mouse reports on. Throws
+    // Takes the terminal: full screen, raw input, mouse reports on. Before that, asks
+    // the terminal once whether it shows sixel images (a short wait). Throws
     // std::runtime_error when stdin or stdout is not a terminal or the terminal type is
     // unknown. Only one may exist at a time. layout is the size the program draws.
     explicit TTerminalDisplay(TPoint layout = {80, 25});
@@ -29,6 +30,9 @@ public:
     void suspend() override;
     void resume() override;
     void wake() override;
+    bool showsImages() const override;
+    void showImage(std::string_view sixel) override;
+    TPoint pixelSize() const override;
 
 private:
     struct Impl;

@@ -22,7 +22,7 @@ struct Rule {
 inline const std::string pureFiles =
     "^(common/|migrate/|link/(?!ui/)|dice/(?!ui/)|charfiles/(?!ui/)|"
     "tracker/(?!ui/|main\\.cpp$)|remote/(?!ui/|main\\.cpp$)|"
-    "platform/(uart|dos|wakeup|objects|speaker)/)";
+    "platform/(uart|dos|wakeup|objects|speaker|bgi)/)";
 inline const std::string terminalHeaders = "^(ncursesw?/|n?curses\\.h$|term\\.h$)";
 inline const std::string viewHeaders = "^(platform/tv/|[a-z/]+/ui/)";
 

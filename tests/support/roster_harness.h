@@ -9,6 +9,7 @@
 #include "charfiles/ui/commandsets.h"
 #include "platform/tv/headless_display.h"
 #include "platform/tv/program.h"
+#include "support/run_queued.h"
 #include "support/scratch_dir.h"
 #include "tracker/state.h"
 
@@ -48,16 +49,10 @@ struct Harness {
         dir.write(name, contents);
         roster.OPENFILE(dir.file(name), [] { return false; });
     }
-    // Runs a command until the queued keys end; true when it returned, false when it was
-    // still waiting for input (its screen is then the last one flushed).
+    // Runs a command on the queued keys (see testing_support::runQueued).
     template <class F>
     bool run(F&& command) {
-        try {
-            command();
-            return true;
-        } catch (const tv::THeadlessStarved&) {
-            return false;
-        }
+        return testing_support::runQueued(command);
     }
     std::string row(int y) const { return display.row(y); }
     bool on(tracker::Command c) const { return app.commandEnabled(c); }

@@ -35,4 +35,17 @@ bool TCHARACTERCOMMANDS::dispatch(Command command) {
 
 void TCHARACTERCOMMANDS::flagCharacter(int c) { FLAGCHARACTER(app_, roster_, c); }
 
+void TCHARACTERCOMMANDS::showProfile(charfiles::TPROFILEGRAPHICS graphics) {
+    onSelected([&](int c) { showProfile(c, graphics); });
+}
+
+void TCHARACTERCOMMANDS::showProfile(int c, charfiles::TPROFILEGRAPHICS graphics) {
+    if (c < 0 || c >= state_.COMBATROSTER.getCount()) return;
+    charfiles::SHOWPROFILE(app_, *state_.COMBATROSTER.at(c), graphics);
+}
+
+void TCHARACTERCOMMANDS::editProfile() {
+    onSelected([this](int c) { charfiles::EDITPROFILE(app_, *state_.COMBATROSTER.at(c), roster_.charFile()); });
+}
+
 }  // namespace tracker

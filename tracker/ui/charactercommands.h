@@ -4,6 +4,7 @@
 // and the Flag dialog the character lists open on their cursor character.
 #include "charfiles/rostercommands.h"
 #include "charfiles/ui/commandsets.h"
+#include "charfiles/ui/profilecommands.h"
 #include "platform/tv/historylist.h"
 #include "platform/tv/program.h"
 #include "tracker/commands.h"
@@ -23,6 +24,12 @@ public:
     bool dispatch(Command command);
     // Flag Character for combat character c (Ctrl+F in a character list).
     void flagCharacter(int c);
+    // The extended profile of the character Select Character returns (204), or of combat
+    // character c (Ctrl+D in a character list).
+    void showProfile(charfiles::TPROFILEGRAPHICS graphics);
+    void showProfile(int c, charfiles::TPROFILEGRAPHICS graphics);
+    // Edit Ext (209) for the character Select Character returns.
+    void editProfile();
     // Shut-down: the current character file is closed.
     void close() { roster_.CLOSEFILE(); }
 

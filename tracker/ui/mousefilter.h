@@ -19,6 +19,9 @@ public:
     void suspend() override { inner_.suspend(); }
     void resume() override { inner_.resume(); }
     void wake() override { inner_.wake(); }
+    bool showsImages() const override { return inner_.showsImages(); }
+    void showImage(std::string_view sixel) override { inner_.showImage(sixel); }
+    tv::TPoint pixelSize() const override { return inner_.pixelSize(); }
 
 private:
     tv::TDisplay& inner_;

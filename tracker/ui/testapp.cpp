@@ -81,14 +81,24 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TTRACKERSERVICES services)
 
     registerTrackerTypes(streamRegistry_);
 
-    // Without a graphics layer of drivers to register, the profile screen only needs to
-    // know which mode to ask for and that it may draw.
+    // The drivers and fonts are part of the program; there is nothing to register.
+    graphicsOutput_ = bgi::outputFromEnvironment();
+    if (!graphicsOutput_ && display.showsImages())
+        graphicsOutput_ = std::make_unique<bgi::TSixelOutput>(
+            [this](std::string_view sixel) { this->display().showImage(sixel); },
+            [this] {
+                const tv::TPoint pixels = this->display().pixelSize();
+                return std::pair{pixels.x, pixels.y};
+            });
+    graphics_ = std::make_unique<bgi::TGraphicsSystem>(graphicsOutput_.get());
     BGIPATH = dos::expandPath(dos::currentDirectory());
     if (STATE.PREFFLAGS & charfiles::PREFATTMODEVIDEO) {
-        GRAPHDRIVER = 8;
-        GRAPHMODE = 5;
+        GRAPHDRIVER = bgi::ATT400;
+        GRAPHMODE = bgi::ATT400HI;
+        STATE.GRAPHICSAVAILABLE = true;
+    } else {
+        STATE.GRAPHICSAVAILABLE = graphics_->detect() != bgi::grNotDetected;
     }
-    STATE.GRAPHICSAVAILABLE = true;
 
     DICEWININIT();
     INWININIT();
@@ -160,13 +170,14 @@ bool TTESTAPP::dispatch(Command command) {
     case CMREMOVECHARS: case CMFLAG: case CMUNFLAG: case CMOPEN: case CMFILEVIEWER:
     case CMDOSSHELL: case CMSTATUS:
         return characters_.dispatch(command);
+    case CMEXTENDED: characters_.showProfile(profileGraphics()); return true;
+    case CMEDITEXT: characters_.editProfile(); return true;
     case CMNOTEPAD: case CMCALCULATOR: case CMCHDIR: return tools_.dispatch(command);
     case CMSAVEGROUP: charfiles::SAVEGROUP(*this, histories_, groups_); return true;
     case CMLOADGROUP: charfiles::LOADGROUP(*this, histories_, groups_); return true;
     case CMEDITGROUP: charfiles::EDITGROUP(*this, histories_, groups_); return true;
-    // The commands below are carried out by the character, file, settings, editor and
-    // link code; until each is there it is taken here and does nothing.
-    case CMEXTENDED: case CMEDITEXT:
+    // The commands below are carried out by the settings, editor and link code; until
+    // each is there it is taken here and does nothing.
     case CMCONNECT: case CMDISCONNECT: case CMSENDDICE: case CMGENCHAT: case CMPRIVCHAT:
     case CMRECEIVEDICE: case CMPLAYERLEFT: case CMPLAYERJOINED:
     case CMREMDISCONNECT:
@@ -236,8 +247,11 @@ void TTESTAPP::flagCharacter(int c) {
     const TSCOPEDVALUE<std::uint16_t> context(helpCtx, std::uint16_t{HCFLAG});
     characters_.flagCharacter(c);
 }
-// The extended profile comes with the profile screen.
-void TTESTAPP::showProfile(int) {}
+void TTESTAPP::showProfile(int c) { characters_.showProfile(c, profileGraphics()); }
+
+charfiles::TPROFILEGRAPHICS TTESTAPP::profileGraphics() {
+    return {GRAPHDRIVER, GRAPHMODE, STATE.GRAPHICSAVAILABLE, *graphics_};
+}
 
 void TTESTAPP::checkHit(int c) {
     const TSCOPEDVALUE<std::uint16_t> context(helpCtx, std::uint16_t{HCCHECKHIT});

@@ -18,6 +18,8 @@
 #include "charfiles/ui/commandsets.h"
 #include "dice/random.h"
 #include "dice/ui/displaykeyreader.h"
+#include "platform/bgi/graphics.h"
+#include "platform/bgi/output.h"
 #include "platform/dos/clock.h"
 #include "platform/objects/registry.h"
 #include "platform/speaker/speaker.h"
@@ -111,8 +113,13 @@ private:
     void flagCharacter(int c) override;
     void showProfile(int c) override;
     void checkHit(int c) override;
+    charfiles::TPROFILEGRAPHICS profileGraphics();
 
     TTRACKERSERVICES services_;
+    // Where the graphic profile screen goes: the PNG file VORN_GRAPHICS names, else the
+    // terminal when it shows sixel images; none otherwise.
+    std::unique_ptr<bgi::TGraphicsOutput> graphicsOutput_;
+    std::unique_ptr<bgi::TGraphicsSystem> graphics_;
     tv::EditorPool editorPool_;
     objects::TStreamRegistry streamRegistry_;
     charfiles::SettingsFiles settings_;

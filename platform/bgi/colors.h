@@ -1,0 +1,27 @@
+#pragma once
+// The sixteen colours of the PC's graphics adapters, by their numbers, and the red,
+// green and blue each is shown as.
+#include <array>
+#include <cstdint>
+
+namespace bgi {
+
+enum Colour : std::uint8_t {
+    BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, LIGHTGRAY,
+    DARKGRAY, LIGHTBLUE, LIGHTGREEN, LIGHTCYAN, LIGHTRED, LIGHTMAGENTA, YELLOW, WHITE,
+};
+inline constexpr std::size_t COLOURCOUNT = 16;
+
+struct TRgb {
+    std::uint8_t r, g, b;
+    friend bool operator==(const TRgb&, const TRgb&) = default;
+};
+
+inline constexpr std::array<TRgb, COLOURCOUNT> DEFAULTPALETTE = {{
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+}};
+
+}  // namespace bgi

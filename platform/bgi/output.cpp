@@ -1,0 +1,36 @@
+#include "platform/bgi/output.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/bgi/pngimage.h"
+#include "platform/bgi/sixelimage.h"
+
+namespace bgi {
+
+std::string TPngOutput::show(const TCanvas& canvas) { return writePng(canvas, path_); }
+
+int fittingScale(int width, int height, int areaWidth, int areaHeight) {
+    if (width <= 0 || height <= 0) return 1;
+    return std::max(1, std::min(areaWidth / width, areaHeight / height));
+}
+
+std::string TSixelOutput::show(const TCanvas& canvas) {
+    const auto [areaWidth, areaHeight] = terminalPixels_();
+    const std::string sixel = encodeSixel(canvas, fittingScale(canvas.width(), canvas.height(), areaWidth, areaHeight));
+    if (sixel.empty()) return "the picture could not be encoded";
+    write_(sixel);
+    return {};
+}
+
+std::unique_ptr<TGraphicsOutput> outputFromSetting(const char* value) {
+    constexpr std::string_view png = "png:";
+    if (!value) return nullptr;
+    const std::string_view v(value);
+    if (!v.starts_with(png) || v.size() == png.size()) return nullptr;
+    return std::make_unique<TPngOutput>(std::string(v.substr(png.size())));
+}
+
+std::unique_ptr<TGraphicsOutput> outputFromEnvironment() { return outputFromSetting(std::getenv("VORN_GRAPHICS")); }
+
+}  // namespace bgi
