@@ -14,23 +14,13 @@
 #include "charfiles/records.h"
 #include "charfiles/rostercommands.h"
 #include "fuzz/support/harness.h"
+#include "fuzz/support/null_ports.h"
 #include "tracker/state.h"
 
 namespace {
 
 using charfiles::CHARNEWTYPE;
 using fuzzing::Bytes;
-
-class NoDesktop final : public tracker::TBroadcaster {
-public:
-    void broadcast(tracker::Command) override {}
-};
-
-class NoCommandSets final : public charfiles::TCOMMANDSETS {
-public:
-    void enableCommands(std::span<const tracker::Command>) override {}
-    void disableCommands(std::span<const tracker::Command>) override {}
-};
 
 std::span<const std::uint8_t, CHARNEWTYPE::SIZE> recordAt(const Bytes& file, std::size_t n) {
     return std::span<const std::uint8_t, CHARNEWTYPE::SIZE>(file.data() + n * CHARNEWTYPE::SIZE,
@@ -114,8 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto fighter = std::make_unique<tracker::TCHARACTER>("Fighter", "18", "5", "6", "6", "3", "30", "40", -1, '\0', "");
     tracker::TCHARACTER* inCombat = fighter.get();
     FUZZ_CHECK(!state.COMBATROSTER.insert(std::move(fighter)));
-    NoDesktop desktop;
-    NoCommandSets sets;
+    fuzzing::NoDesktop desktop;
+    fuzzing::NoCommandSets sets;
     charfiles::TROSTERCOMMANDS commands(state, desktop, sets);
 
     const auto outcome = commands.OPENFILE(path, [] {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "charfiles/groupfile.h"
 #include "charfiles/records.h"
 #include "charfiles/settings.h"
 #include "fuzz/support/harness.h"
@@ -20,6 +21,7 @@
 #include "platform/tv/keys.h"
 #include "platform/tv/keytable.h"
 #include "tracker/character.h"
+#include "tracker/rosters.h"
 #include "tracker/state.h"
 
 namespace {
@@ -147,6 +149,36 @@ void migration() {
     seed("migrator", "already-converted", parts(2, converted, ext));
 }
 
+// Group files as the Save Group command writes them.
+void groups() {
+    objects::TStreamRegistry registry;
+    tracker::registerTrackerTypes(registry);
+    const std::string path = (outDir / "group.tmp").string();
+    const auto write = [&](const std::string& name, const tracker::TCHARLIST& list) {
+        if (charfiles::writeGroupFile(registry, path, list).status != charfiles::GroupWrite::Status::written)
+            throw std::runtime_error("cannot write a group file");
+        seed("group", name, *fuzzing::readFile(path));
+        std::filesystem::remove(path);
+    };
+    tracker::TCHARLIST list(20, 10);
+    write("empty", list);
+    auto flagged = std::make_unique<tracker::TCHARACTER>("Nightfall", "23", "5", "8", "8", "4", "40", "50", 1, '*',
+                                                         "/games/HEROES.CHR");
+    flagged->FFLAG = true;
+    flagged->FPHASES = 2;
+    flagged->FSEG = 6;
+    auto holding = std::make_unique<tracker::TCHARACTER>("Thug", "13", "3", "4", "4", "2", "20", "25", -1, '\0', "");
+    holding->HFLAG = true;
+    holding->HSEG = 4;
+    holding->HTURN = 1;
+    list.insert(std::move(flagged)).reset();
+    list.insert(std::move(holding)).reset();
+    list.insert(std::make_unique<tracker::TCHARACTER>("Swiftwind", "26", "6", "9", "9", "3", "30", "40", -1, '\0',
+                                                      "/games/HEROES.CHR"))
+        .reset();
+    write("three", list);
+}
+
 std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -214,6 +246,7 @@ int main(int argc, char** argv) {
     profiles();
     settings();
     migration();
+    groups();
     help(argv[1]);
     keys();
     diceExpressions();
