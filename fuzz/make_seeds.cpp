@@ -111,6 +111,12 @@ void profiles() {
     seed("profile", "key1", joined({1, 0}, ext));
     seed("profile", "no-profile", joined({0xFF, 0xFF}, ext));
     seed("profile", "past-end", joined({3, 0}, ext));
+    const std::string name = "Nightfall";
+    Bytes named;
+    fuzzing::appendSized(named, Bytes(name.begin(), name.end()));
+    seed("showedit", "found", joined(joined({2, 0}, named), ext));
+    seed("showedit", "no-profile", joined(joined({0xFF, 0xFF}, named), ext));
+    seed("showedit", "corrupted", joined(joined({9, 0}, named), ext));
 }
 
 void settings() {
