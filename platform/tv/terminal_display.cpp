@@ -23,7 +23,7 @@
 #include "platform/tv/terminal_input.h"
 #include "platform/tv/terminal_probe.h"
 #include "platform/tv/terminal_restore.h"
-#include "platform/tv/wakeup.h"
+#include "platform/wakeup/wakeup.h"
 
 namespace tv {
 namespace {
@@ -74,7 +74,7 @@ struct TTerminalDisplay::Impl {
     termios saved{};
     std::string resetBytes;
     Colours colours = Colours::none;
-    TWakeup wakeup;
+    wakeup::TWakeup wakeup;
     TTerminalInput input{STDIN_FILENO};
     TKeyDecoder decoder;
     std::vector<TCell> shown;  // what the terminal shows of the layout

@@ -25,13 +25,6 @@ private:
     tv::TProgram& program_;
 };
 
-// The sequencer's one-byte link messages while the link is down: nothing is sent. The
-// link stays down until the link commands can connect it.
-class TNOLINK : public TLinkNotifier {
-public:
-    void sendByte(std::uint8_t) override {}
-};
-
 // What a completed entry of the input line does: rolls the dice (the dice window redraws
 // and is on the screen before an explosion waits for its next key), sends Check Hit or
 // Hold to the active list as a command, or releases the Holding window's cursor character.

@@ -2,11 +2,10 @@
 
 #include <array>
 
-#include "charfiles/ui/rosterdialogs.h"
 #include "platform/tv/dialogparts.h"
 #include "platform/tv/inputline.h"
 #include "platform/tv/msgbox.h"
-#include "platform/tv/scrollbar.h"
+#include "tracker/ui/selectdialog.h"
 
 namespace tracker {
 
@@ -88,15 +87,6 @@ std::unique_ptr<tv::TDialog> makeFlagDialog() {
     return dialog;
 }
 
-std::unique_ptr<tv::TDialog> makeSelectDialog(const TTRACKERSTATE& state) {
-    auto dialog = tv::makeCentredDialog(tv::TRect(20, 5, 60, 20), "Select Character");
-    tv::insertOkCancel(*dialog, tv::TRect(28, 7, 38, 9), tv::TRect(28, 10, 38, 12));
-    auto* bar = dialog->insert(std::make_unique<tv::TScrollBar>(tv::TRect(25, 3, 26, 14)));
-    dialog->insert(std::make_unique<charfiles::TCHARBOX>(tv::TRect(3, 3, 25, 14), bar, state.COMBATROSTER))
-        ->select();
-    return dialog;
-}
-
 void NEWCHARACTER(tv::TProgram& app, charfiles::TROSTERCOMMANDS& roster) {
     auto dialog = app.validView(makeCharacterDialog("New Character"));
     if (!dialog) return;
@@ -139,13 +129,9 @@ void FLAGCHARACTER(tv::TProgram& app, charfiles::TROSTERCOMMANDS& roster, int c)
 void UNFLAGCHARACTER(charfiles::TROSTERCOMMANDS& roster, int c) { roster.UNFLAGCHARACTER(c); }
 
 int SELECTCHARACTER(tv::TProgram& app, const TTRACKERSTATE& state) {
-    tv::TListBoxData names;
-    state.COMBATROSTER.forEach([&](const TCHARACTER& c) { names.items.push_back(c.NAME); });
-    tv::TDataRecord record{std::move(names)};
-    if (app.executeDialog(makeSelectDialog(state), &record) == tv::cmCancel) return -1;
-    std::size_t pos = 0;
-    const auto& list = tv::readField<tv::TListBoxData>(record, pos);
-    return list.items.empty() ? -1 : list.selection;
+    std::vector<std::string> names;
+    state.COMBATROSTER.forEach([&](const TCHARACTER& c) { names.push_back(c.NAME); });
+    return SELECTFROM(app, "Select Character", std::move(names));
 }
 
 }  // namespace tracker

@@ -22,9 +22,6 @@ charfiles::CHARDATA fromRecord(const tv::TDataRecord& record);
 // The Flag Character dialog: Symbol and Phases; the Symbol line has the focus.
 std::unique_ptr<tv::TDialog> makeFlagDialog();
 
-// The Select Character dialog over the combat roster, whose list has the focus.
-std::unique_ptr<tv::TDialog> makeSelectDialog(const TTRACKERSTATE& state);
-
 // New Character until Esc or an empty name: each character entered goes into combat
 // (and into the current file unless the file roster has its name).
 void NEWCHARACTER(tv::TProgram& app, charfiles::TROSTERCOMMANDS& roster);

@@ -61,6 +61,8 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TTRACKERSERVICES services)
       services_(std::move(services)),
       editorPool_(EDITORPOOLBYTES(freeParagraphs())),
       stepSounds_(services_.speaker),
+      machine_(services_.comLines ? services_.comLines : uart::linesFromEnvironment()),
+      link_({*this, STATE, broadcaster_, tools_.editorServices(), com_, services_.clock, services_.handshakePause}),
       sequencer_(STATE, broadcaster_, stepSounds_, link_),
       keyReader_(filtered),
       entryRunner_({STATE, sequencer_, *this, services_.dice, keyReader_}),
@@ -68,6 +70,8 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TTRACKERSERVICES services)
       listContext_{STATE, sequencer_, broadcaster_, *this} {
     // The editors' dialog function is set by the desk tools (tools_); the dice generator
     // was seeded by its owner.
+    // A byte from the remote wakes the loop at once, not at the next clock second.
+    machine_.setReceiveHook([this] { filtered.wake(); });
     setPalette(GETPALETTE(tv::AppPalette::color));
     const int w = size.x;
     CLOCK = insert(std::make_unique<tv::TClockView>(tv::TRect(w - 9, 0, w, 1), services_.clock));
@@ -141,6 +145,7 @@ void TTESTAPP::DONE() {
     if ((STATE.PREFFLAGS & charfiles::PREFCLEARNOTEPAD) && dos::fileExists(notepad)) {
         [[maybe_unused]] const auto ignored = dos::deleteFile(notepad);
     }
+    link_.closeAtExit();
     // Chat logs are scratch files: one that cannot be deleted is left behind silently.
     [[maybe_unused]] const auto deleted = dos::deleteMatching(here, chatLogs);
 }
@@ -176,12 +181,9 @@ bool TTESTAPP::dispatch(Command command) {
     case CMSAVEGROUP: charfiles::SAVEGROUP(*this, histories_, groups_); return true;
     case CMLOADGROUP: charfiles::LOADGROUP(*this, histories_, groups_); return true;
     case CMEDITGROUP: charfiles::EDITGROUP(*this, histories_, groups_); return true;
-    // The commands below are carried out by the settings, editor and link code; until
-    // each is there it is taken here and does nothing.
     case CMCONNECT: case CMDISCONNECT: case CMSENDDICE: case CMGENCHAT: case CMPRIVCHAT:
-    case CMRECEIVEDICE: case CMPLAYERLEFT: case CMPLAYERJOINED:
-    case CMREMDISCONNECT:
-        return true;
+    case CMRECEIVEDICE: case CMPLAYERLEFT: case CMPLAYERJOINED: case CMREMDISCONNECT:
+        return link_.dispatch(command);
     default:
         return false;
     }
@@ -194,9 +196,23 @@ void TTESTAPP::reset() {
 
 void TTESTAPP::getEvent(tv::TEvent& event) {
     tv::TProgram::getEvent(event);
-    // Chat keystrokes and link commands are read here once the link can be up; while it
-    // is down there is nothing to poll.
+    if (event.what == tv::evKeyDown) {
+        link_.relayKey(event.keyDown.keyCode);
+    } else if (event.what == tv::evNothing && !modalViewRunning()) {
+        // Bytes that come while a dialog or a menu runs wait in the receive ring: given
+        // to the dialog, a message's code would be lost and its payload read as codes.
+        link_.poll(event);
+    }
     if (event.what == tv::evCommand && event.message.command == tv::cmHelp) showHelp(event);
+}
+
+bool TTESTAPP::modalViewRunning() const {
+    for (const tv::TView* v = current; v;) {
+        if (v->state & tv::sfModal) return true;
+        const auto* group = dynamic_cast<const tv::TGroup*>(v);
+        v = group ? group->current : nullptr;
+    }
+    return false;
 }
 
 void TTESTAPP::showHelp(tv::TEvent& event) {

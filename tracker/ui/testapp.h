@@ -18,6 +18,8 @@
 #include "charfiles/ui/commandsets.h"
 #include "dice/random.h"
 #include "dice/ui/displaykeyreader.h"
+#include "link/async.h"
+#include "link/handshake.h"
 #include "platform/bgi/graphics.h"
 #include "platform/bgi/output.h"
 #include "platform/dos/clock.h"
@@ -27,12 +29,14 @@
 #include "platform/tv/gadgets.h"
 #include "platform/tv/historylist.h"
 #include "platform/tv/program.h"
+#include "platform/uart/machine.h"
 #include "tracker/inputline.h"
 #include "tracker/sequencer.h"
 #include "tracker/state.h"
 #include "tracker/ui/appports.h"
 #include "tracker/ui/charactercommands.h"
 #include "tracker/ui/cursoractions.h"
+#include "tracker/ui/linkcommands.h"
 #include "tracker/ui/mousefilter.h"
 #include "tracker/ui/toolcommands.h"
 
@@ -46,6 +50,11 @@ struct TTRACKERSERVICES {
     const dos::Clock& clock;    // the time of day shown and the alarms
     std::string settingsDir;    // where "VORN.CFG" and "COLORS.CFG" are kept
     std::string programDir;     // where the help file "VORN2HLP.HLP" is looked for
+    // The host lines behind the serial ports; empty: from the environment (VORN_COMn).
+    uart::TLineFactory comLines = {};
+    // Between passes of the connect wait; empty: until a byte arrives or a millisecond
+    // passes. Tests move their clock on here.
+    comlink::THandshakePause handshakePause = {};
 };
 
 // Paragraphs (16 bytes) of heap the tracker keeps for its objects; free memory beyond
@@ -70,8 +79,8 @@ public:
     // Shows the About box, then runs the event loop until Quit.
     void run();
     // Shut-down: closes the settings files (dos::RuntimeError when that fails), deletes
-    // "NOTEPAD.TXT" when the preference says so and every "*.CHT" of the current
-    // directory. Runs once; the windows go with the object.
+    // "NOTEPAD.TXT" when the preference says so, closes an open link port without
+    // telling the remote and deletes every "*.CHT" of the current directory. Runs once; the windows go with the object.
     void DONE();
 
     void handleEvent(tv::TEvent& event) override;
@@ -107,6 +116,8 @@ private:
     void reset();
     bool dispatch(Command command);
     void checkAlarms();
+    // A modal view (a dialog, a message box, a menu) runs above the desktop.
+    bool modalViewRunning() const;
     void showSettingsWarning();
 
     // TCURSORACTIONS: the dialogs on a list's cursor character.
@@ -131,7 +142,10 @@ private:
     charfiles::TPROGRAMCOMMANDSETS groupCommandSets_{*this};
     charfiles::TGROUPCOMMANDS groups_{STATE, streamRegistry_, broadcaster_, groupCommandSets_};
     charfiles::TSPEAKERSTEPSOUNDS stepSounds_;
-    TNOLINK link_;
+    // The PC's serial ports and their driver, then the link over them.
+    uart::TMachine machine_;
+    comlink::TASYNC com_{machine_};
+    TLINKCOMMANDS link_;
     TSEQUENCER sequencer_;
     dice::TDISPLAYKEYREADER keyReader_;
     TENTRYRUNNER entryRunner_;

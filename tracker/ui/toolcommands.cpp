@@ -11,11 +11,7 @@
 
 namespace tracker {
 
-namespace {
-
-const tv::TRect notepadBounds(20, 3, 80, 20);  // desktop columns 20..80, rows 3..20
-
-}  // namespace
+const tv::TRect EDITORBOUNDS(20, 3, 80, 20);
 
 TTOOLCOMMANDS::TTOOLCOMMANDS(tv::TProgram& app, tv::THistoryLists& histories, tv::EditorPool& pool)
     : app_(app), histories_(histories) {
@@ -44,7 +40,7 @@ void TTOOLCOMMANDS::NOTEPAD() {
         open->select();
         return;
     }
-    auto window = std::make_unique<tv::TEditWindow>(notepadBounds, path, tv::wnNoNumber, editors_);
+    auto window = std::make_unique<tv::TEditWindow>(EDITORBOUNDS, path, tv::wnNoNumber, editors_);
     window->setState(tv::sfShadow, false);
     window->helpCtx = HCNOTEPAD;
     app_.insertWindow(std::move(window));

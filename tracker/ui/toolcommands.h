@@ -12,6 +12,8 @@ namespace tracker {
 
 // The notepad's file, in the current directory; shut-down may delete it.
 inline constexpr const char* NOTEPADFILE = "NOTEPAD.TXT";
+// Where the notepad and the chat windows open: desktop columns 20..80, rows 3..20.
+extern const tv::TRect EDITORBOUNDS;
 // The history list of the change-directory dialog (shared with "Save file as").
 inline constexpr std::uint16_t CHDIRHISTORY = 101;
 
@@ -27,6 +29,10 @@ public:
     void NOTEPAD();
     void CALCULATOR();
     void CHDIR();
+
+    // The clipboard, dialog function and buffer pool every editor window of the
+    // program shares.
+    tv::TEditorServices& editorServices() { return editors_; }
 
 private:
     tv::TProgram& app_;

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/tv/wakeup.h"
+#include "platform/wakeup/wakeup.h"
 
 using namespace tv;
 using Ready = TTerminalInput::Ready;
@@ -64,7 +64,7 @@ TEST(TerminalInput, LoneEscapeIsEscAfterTheEscapeTimeout) {
 TEST(TerminalInput, WaitEndsOnWakeUpOrTimeOut) {
     Pipe p;
     TTerminalInput in(p.fds[0]);
-    TWakeup w;
+    wakeup::TWakeup w;
     EXPECT_EQ(in.wait(w.fd(), 20), Ready::timeout);
     w.signal();
     EXPECT_EQ(in.wait(w.fd(), 5000), Ready::wakeup);
@@ -81,7 +81,7 @@ TEST(TerminalInput, WaitEndsOnWakeUpOrTimeOut) {
 TEST(TerminalInput, EndOfInputKeepsBufferedBytesThenReportsClosedWithoutSpinning) {
     Pipe p;
     TTerminalInput in(p.fds[0]);
-    TWakeup w;
+    wakeup::TWakeup w;
     p.put("q");
     p.closeWriter();
     EXPECT_EQ(in.wait(w.fd(), 1000), Ready::input);

@@ -1,4 +1,4 @@
-#include "platform/tv/wakeup.h"
+#include "platform/wakeup/wakeup.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -7,7 +7,7 @@
 
 namespace {
 
-bool readable(const tv::TWakeup& w, int timeoutMs) {
+bool readable(const wakeup::TWakeup& w, int timeoutMs) {
     pollfd p{w.fd(), POLLIN, 0};
     return poll(&p, 1, timeoutMs) == 1 && (p.revents & POLLIN);
 }
@@ -15,7 +15,7 @@ bool readable(const tv::TWakeup& w, int timeoutMs) {
 }  // namespace
 
 TEST(Wakeup, SignalsFromAnotherThreadCollapseIntoOneWakeUp) {
-    tv::TWakeup w;
+    wakeup::TWakeup w;
     EXPECT_FALSE(readable(w, 0));
     EXPECT_FALSE(w.drain());
     std::thread t([&w] {

@@ -1,7 +1,7 @@
 #pragma once
 // A descriptor that wakes a thread sleeping in poll(): any thread (or a signal handler)
 // calls signal(); the sleeper polls fd() for reading and calls drain() when it fires.
-namespace tv {
+namespace wakeup {
 
 class TWakeup {
 public:
@@ -21,4 +21,4 @@ private:
     int fd_;
 };
 
-}  // namespace tv
+}  // namespace wakeup

@@ -1,4 +1,4 @@
-#include "platform/tv/wakeup.h"
+#include "platform/wakeup/wakeup.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <system_error>
 
-namespace tv {
+namespace wakeup {
 
 TWakeup::TWakeup() : fd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     if (fd_ < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
@@ -26,4 +26,4 @@ bool TWakeup::drain() const {
     return read(fd_, &count, sizeof count) == static_cast<ssize_t>(sizeof count) && count > 0;
 }
 
-}  // namespace tv
+}  // namespace wakeup

@@ -1,0 +1,82 @@
+#pragma once
+// The link protocol of both programs over one driver port: the messages of both
+// directions, RECEIVEDICE, chat-mode keystroke pairs and DISCONNECT. Pure logic: no view
+// code. Each program keeps one TLINK in its state object; its commands, windows and
+// broadcasts stay with the program.
+//
+// Payload reads give up after payloadLimit without a byte (a pulled cable, a peer that
+// died mid-message): the message is dropped and the caller goes on.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "dice/result.h"
+#include "link/async.h"
+#include "link/codes.h"
+
+namespace comlink {
+
+constexpr std::chrono::milliseconds PAYLOADLIMIT{5000};
+
+class TLINK {
+public:
+    // The driver outlives the link. `port` is 1..4 (COM1 = 1) and may be set again
+    // before each connect.
+    explicit TLINK(TASYNC& com, std::uint8_t comPort = 1) : port(comPort), com_(com) {}
+
+    TASYNC& driver() { return com_; }
+
+    std::uint8_t port;
+    bool COMMENABLED = false;  // the port is open and the handshake succeeded
+    bool CHATENABLED = false;  // a chat window is open: the link carries keystrokes only
+    std::chrono::milliseconds payloadLimit = PAYLOADLIMIT;
+
+    // Normal mode, once per idle pass while COMMENABLED: one COMREADCH. The command for
+    // the byte read, or 0 for none. The tracker takes every byte but 0; the remote only
+    // the codes 1..8.
+    int TRACKERPOLL();
+    int REMOTEPOLL();
+
+    // Messages both ways. SENDDICE: code 1, the kind, then the lines the kind carries.
+    void SENDDICE(const dice::TDICERESULT& result);
+    // Tracker to remote.
+    void SENDASKCHATGEN();
+    void SENDASKCHATSPEC(std::uint8_t playerIndex);
+    void SENDINCSEG();
+    void SENDDECSEG();
+    void SENDRESETSEG();
+    // Remote to tracker.
+    void SENDPLAYERLEFT(std::uint8_t playerIndex);
+    void SENDPLAYERJOINED(const std::string& name);  // cut or padded to 15 bytes
+
+    // Payloads, read after the code that announced them. RECEIVEDICE reads the kind and
+    // its lines; with `store` it puts them into `result` (for 'N' the knockback texts
+    // become four blanks each) and returns true, so the caller broadcasts CMSHOWDICE.
+    // A message cut short stores nothing.
+    bool RECEIVEDICE(dice::TDICERESULT& result, bool store);
+    // A player index: empty when it names no entry of a list of `count` players (read
+    // and ignored) or when it never came.
+    std::optional<std::uint8_t> READPLAYERINDEX(std::size_t count);
+    // The 15-byte name field, blanks included; empty when cut short.
+    std::optional<std::string> READPLAYERNAME();
+
+    // Chat mode. Every keystroke goes out as its scan code and character code.
+    void SENDKEY(std::uint16_t keyCode);
+    // One COMREADCH: 0 (nothing, or a scan code 0) gives none; otherwise the character
+    // code follows and the key code is scan * 256 + character.
+    std::optional<std::uint16_t> RECEIVEKEY();
+    // The chat window closes: CHATENABLED off and the pair 0x60, 0x00 out.
+    void CLOSECHAT();
+
+    // Code 8 with a waiting write, wait until sent, COMMENABLED off, the port closed.
+    void DISCONNECT();
+    // Program exit: closes the port if the link is up, without sending code 8.
+    void CLOSEATEXIT();
+
+private:
+    TASYNC& com_;
+};
+
+}  // namespace comlink

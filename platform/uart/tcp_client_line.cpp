@@ -1,0 +1,102 @@
+// tcp:HOST:PORT: the cable is a connection to a peer listening there. While DTR is on the
+// line connects, and after a failure or a loss tries again once a second; bytes sent
+// meanwhile are lost, as on an unplugged cable.
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/uart/descriptor_line.h"
+#include "platform/uart/host_lines.h"
+
+namespace uart {
+namespace {
+
+constexpr std::chrono::seconds RETRY{1};
+
+class TTcpClientLine : public TDescriptorLine {
+public:
+    TTcpClientLine(std::string host, std::string port) : host_(std::move(host)), port_(std::move(port)) {}
+    ~TTcpClientLine() override { dropAttempt(); }
+
+    void setReady(bool ready) override {
+        ready_ = ready;
+        if (ready) {
+            next_ = Clock::now();
+        } else {
+            dropAttempt();
+            detach();
+        }
+    }
+    void addPollFds(std::vector<pollfd>& fds) override {
+        if (connecting_ >= 0) fds.push_back({connecting_, POLLOUT, 0});
+        TDescriptorLine::addPollFds(fds);
+    }
+    std::optional<Clock::time_point> nextDeadline() const override {
+        if (!ready_ || fd() >= 0 || connecting_ >= 0) return std::nullopt;
+        return next_;
+    }
+    void service(const std::vector<pollfd>& fds, std::vector<std::uint8_t>& received,
+                 std::size_t room) override {
+        if (connecting_ >= 0 && reventsOf(fds, connecting_)) finishConnect();
+        TDescriptorLine::service(fds, received, room);
+        if (ready_ && fd() < 0 && connecting_ < 0 && Clock::now() >= next_) startConnect();
+    }
+
+protected:
+    void lost() override {
+        detach();
+        next_ = Clock::now() + RETRY;
+    }
+
+private:
+    void startConnect() {
+        next_ = Clock::now() + RETRY;
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo* found = nullptr;
+        if (getaddrinfo(host_.c_str(), port_.c_str(), &hints, &found) != 0) return;
+        for (addrinfo* a = found; a && connecting_ < 0; a = a->ai_next) {
+            const int s = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+            if (s < 0) continue;
+            if (connect(s, a->ai_addr, a->ai_addrlen) == 0 || errno == EINPROGRESS)
+                connecting_ = s;
+            else
+                close(s);
+        }
+        freeaddrinfo(found);
+    }
+    void finishConnect() {
+        int error = 0;
+        socklen_t length = sizeof error;
+        getsockopt(connecting_, SOL_SOCKET, SO_ERROR, &error, &length);
+        const int s = connecting_;
+        connecting_ = -1;
+        if (error != 0) {
+            close(s);
+            return;  // next_ already says when to try again
+        }
+        setTcpLineOptions(s);
+        attach(s, true);
+    }
+    void dropAttempt() {
+        if (connecting_ >= 0) close(connecting_);
+        connecting_ = -1;
+    }
+
+    std::string host_;
+    std::string port_;
+    bool ready_ = false;
+    int connecting_ = -1;
+    Clock::time_point next_{};
+};
+
+}  // namespace
+
+std::unique_ptr<THostLine> openTcpClientLine(const std::string& host, const std::string& port) {
+    return std::make_unique<TTcpClientLine>(host, port);
+}
+
+}  // namespace uart

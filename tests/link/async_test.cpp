@@ -1,0 +1,172 @@
+#include "link/async.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/uart/uart8250.h"
+#include "wire.h"
+
+using namespace comlink;
+using linktest::DriverOnCable;
+using linktest::eventually;
+
+namespace {
+
+// The divisor latch as the UART holds it.
+unsigned divisorOf(uart::TMachine& pc, std::uint16_t base) {
+    const std::uint8_t lcr = pc.inb(base + uart::UART_LCR);
+    pc.outb(base + uart::UART_LCR, lcr | uart::UART_LCR_DLAB);
+    const unsigned divisor = pc.inb(base) | pc.inb(base + 1) << 8;
+    pc.outb(base + uart::UART_LCR, lcr);
+    return divisor;
+}
+
+void noHandler(void*) {}
+
+}  // namespace
+
+TEST_F(DriverOnCable, ARingOf1000TakesAThousandBytesAndLosesTheNext) {
+    ASSERT_TRUE(station.open());
+    std::vector<std::uint8_t> bytes(1001);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i % 251 + 1);
+    far.send(bytes);
+    ASSERT_TRUE(eventually([&] { return status() & C_INOVERFLOW; }));
+    EXPECT_TRUE(status() & C_INFULL);
+    for (std::size_t i = 0; i < 1000; ++i) ASSERT_EQ(com.COMREADCH(1), bytes[i]) << i;
+    EXPECT_EQ(status() & (C_INEMPTY | C_INFULL | C_INOVERFLOW), C_INEMPTY);
+    EXPECT_EQ(com.COMREADCH(1), 0);  // empty reads as 0, like a received 0
+}
+
+TEST_F(DriverOnCable, ParametersProgramDivisorAndLineControl) {
+    ASSERT_TRUE(station.open());
+    struct Case {
+        std::uint32_t baud;
+        unsigned divisor;
+    };
+    for (const Case c : {Case{9600, 12}, Case{300, 384}, Case{30, 2304}, Case{200000, 1}, Case{115200, 1}}) {
+        com.COMPARAMS(1, c.baud, 8, 'n', 1);
+        EXPECT_EQ(divisorOf(station.pc, 0x3F8), c.divisor) << c.baud;
+        EXPECT_EQ(station.pc.inb(0x3F8 + uart::UART_LCR), 0x03);
+    }
+    com.COMPARAMS(1, 9600, 7, 'E', 2);
+    EXPECT_EQ(station.pc.inb(0x3F8 + uart::UART_LCR), C_EVENPARITY + C_STOPBIT2 + 2);
+    com.COMPARAMS(1, 9600, 9, 'x', 3);  // out-of-range values fall back to 8 bits, 0 bits
+    EXPECT_EQ(station.pc.inb(0x3F8 + uart::UART_LCR), 0x03);
+    EXPECT_EQ(station.pc.inb(0x3F8 + uart::UART_MCR), 0x0B);
+}
+
+TEST_F(DriverOnCable, ReadLineKeepsSizeCharactersAndLeavesTheLineFeedForTheNextLine) {
+    ASSERT_TRUE(station.open());
+    far.send("12345\r\n67\r\n");
+    std::string line;
+    com.COMREADLN(1, line, 4, false);
+    EXPECT_EQ(line, "1234");
+    EXPECT_EQ(status() & C_INEMPTY, 0);  // the line feed waits in the ring
+    com.COMREADLN(1, line, 4, false);
+    EXPECT_EQ(line, "67");
+}
+
+TEST_F(DriverOnCable, ReadLineEditingRules) {
+    ASSERT_TRUE(station.open());
+    struct Case {
+        std::string input;
+        bool echo;
+        std::string text;
+        std::string echoed;
+    };
+    const Case cases[] = {
+        {"ab\bc\r", true, "ac", "ab\b \bc\r\n"},
+        {"\b\r", false, "", "\a"},                       // backspace on nothing rings, even silent
+        {"ab\x18z\r", true, "z", "ab\b \b\b \bz\r\n"},  // control-X rubs out each character
+        {"\x18\r", false, "", "\a"},
+        {"abcdef\r", true, "abcd", "abcd\a\a\r\n"},      // full: dropped with a bell
+        {"a\x01\nb\r", true, "ab", "a\a\ab\r\n"},        // other control bytes ring
+        {"\xC1\xE2\r", false, "Ab", ""},                 // the top bit is cleared
+    };
+    for (const Case& c : cases) {
+        far.send(c.input);
+        std::string line;
+        com.COMREADLN(1, line, 4, c.echo);
+        EXPECT_EQ(line, c.text) << c.input;
+        const auto echoed = far.receive(c.echoed.size());
+        EXPECT_EQ(std::string(echoed.begin(), echoed.end()), c.echoed) << c.input;
+    }
+}
+
+TEST_F(DriverOnCable, ReadWithALimitGivesUpWithoutAByte) {
+    ASSERT_TRUE(station.open());
+    EXPECT_EQ(com.COMREADCHW(1, std::chrono::milliseconds(50)), std::nullopt);
+    std::string line;
+    far.send("12");
+    EXPECT_FALSE(com.COMREADLN(1, line, 4, false, std::chrono::milliseconds(200)));
+    EXPECT_EQ(line, "12");
+    far.send("\r");
+    EXPECT_TRUE(com.COMREADLN(1, line, 4, false, std::chrono::milliseconds(5000)));
+}
+
+TEST_F(DriverOnCable, WritesReachTheWireInOrderAndWaitForClearEmptiesTheRing) {
+    ASSERT_TRUE(station.open());
+    com.COMWRITE(1, "hello");
+    com.COMWRITELN(1, "!");
+    com.COMWAITFORCLEAR(1);
+    EXPECT_TRUE(status() & C_OUTEMPTY);
+    const auto got = far.receive(8);
+    EXPECT_EQ(std::string(got.begin(), got.end()), "hello!\r\n");
+}
+
+TEST_F(DriverOnCable, AFullTransmitRingDropsTheNonWaitingWrite) {
+    ASSERT_TRUE(com.OPENCOM(1, 1000, 4));
+    com.COMPARAMS(1, 50, 8, 'N', 1);  // 200 ms a byte
+    com.COMWRITECH(1, 'a');
+    // Once the UART has the first byte, the ring stays as it is for the next 200 ms.
+    ASSERT_TRUE(eventually([&] { return status() & C_OUTEMPTY; }));
+    for (int i = 0; i < 5; ++i) com.COMWRITECH(1, 'b');
+    EXPECT_TRUE(status() & C_OUTOVERFLOW);
+    EXPECT_TRUE(status() & C_OUTFULL);
+    com.CLEARCOM(1, 'o');
+    EXPECT_EQ(status() & (C_OUTEMPTY | C_OUTFULL | C_OUTOVERFLOW), C_OUTEMPTY);
+}
+
+TEST_F(DriverOnCable, OpenCloseAndOpenAgainStillReceives) {
+    ASSERT_TRUE(station.open());
+    EXPECT_FALSE(com.OPENCOM(1, 1000, 1000));  // already open
+    com.CLOSECOM(1);
+    EXPECT_EQ(com.COMREADCH(1), 0);
+    ASSERT_TRUE(station.open());
+    far.send("x");
+    EXPECT_EQ(com.COMREADCHW(1), 'x');
+}
+
+TEST_F(DriverOnCable, ClosingTheOnlyPortOnIrq4MasksItAndRestoresTheVector) {
+    const uart::TInterruptVector before{&noHandler, nullptr};
+    station.pc.setIntVec(0x0C, before);
+    ASSERT_TRUE(station.open());
+    EXPECT_FALSE(station.pc.getIntVec(0x0C) == before);
+    EXPECT_EQ(station.pc.inb(0x21) & 0x10, 0);
+    com.CLOSECOM(1);
+    EXPECT_EQ(station.pc.getIntVec(0x0C), before);
+    EXPECT_EQ(station.pc.inb(0x21) & 0x10, 0x10);
+}
+
+TEST_F(DriverOnCable, ARingThatCannotHoldAByteLeavesThePortClosed) {
+    EXPECT_FALSE(com.OPENCOM(1, 0, 1000));
+    EXPECT_FALSE(com.C_PORTOPEN[1]);
+    EXPECT_EQ(station.pc.inb(0x21) & 0x10, 0x10);
+    EXPECT_TRUE(station.open());
+}
+
+TEST(Async, APortWithoutAHostLineHasNoUart) {
+    uart::TMachine pc([](int) { return nullptr; });
+    TASYNC com(pc);
+    EXPECT_FALSE(com.COMEXIST(1));
+    EXPECT_FALSE(com.OPENCOM(1, 1000, 1000));
+    EXPECT_FALSE(com.OPENCOM(0, 1000, 1000));
+    EXPECT_FALSE(com.OPENCOM(5, 1000, 1000));
+    EXPECT_EQ(pc.inb(0x3F8 + 5), 0xFF);
+    // Calls on a port that is not open do nothing.
+    com.COMWRITECH(1, 'a');
+    EXPECT_EQ(com.COMREADCHW(1), 0);
+    std::string line = "old";
+    com.COMREADLN(1, line, 4, true);
+    EXPECT_EQ(line, "");
+    com.COMWAITFORCLEAR(1);
+}

@@ -1,0 +1,393 @@
+// The tracker on the link, byte by byte, against the test-side peer at the other end of
+// a socat pty pair (the main path also over TCP): connecting and its outcomes, what the
+// tracker sends, what it does with what the remote sends, chats, disconnects and exit.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "charfiles/settings.h"
+#include "platform/uart/machine.h"
+#include "support/free_port.h"
+#include "support/linkpeer.h"
+#include "support/socat_pty_pair.h"
+#include "tests/tracker/ui/dice_screen.h"
+#include "tracker/commands.h"
+#include "tracker/ui/chatwindow.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using tracker_test::TrackerApp;
+using vorn_test::LinkPeer;
+namespace wire = vorn_test::wire;
+
+constexpr int plainRow = 2;  // the link status window's text
+constexpr int playersTop = 13;  // the Players window's first name row (below its header)
+
+struct Line {
+    const char* name;
+    bool tcp;
+};
+void PrintTo(const Line& l, std::ostream* os) { *os << l.name; }
+
+// The tracker with COM1 on one end of the cable and the peer on the other.
+class LinkedTracker {
+public:
+    explicit LinkedTracker(bool tcp = false) {
+        std::string trackerLine, peerAddress;
+        if (tcp) {
+            const std::string port = std::to_string(testing_support::freeLoopbackPort());
+            trackerLine = "tcp-listen:127.0.0.1:" + port;
+            peerAddress = "tcp:127.0.0.1:" + port;
+        } else {
+            cable.emplace();
+            trackerLine = cable->first();
+            peerAddress = cable->second();
+        }
+        t = std::make_unique<TrackerApp>(uart::describedLine(1, trackerLine));
+        peer = std::make_unique<LinkPeer>(peerAddress);
+        // Waits sleep a little, so that bytes from the line wake them.
+        t->display.setLongestWait(5);
+        t->start();
+    }
+
+    // Connect from the menu command while the peer plays the remote's half; the
+    // "Connection Established" box is answered. True when both sides made it.
+    bool connect() {
+        std::atomic<bool> remoteUp = false;
+        std::thread remote([&] { remoteUp = peer->connectAsRemote(); });
+        command(tracker::CMCONNECT);
+        t->display.pushKey(tv::kbEnter);
+        t->settle();
+        remote.join();
+        return remoteUp && t->app->STATE.COMMENABLED;
+    }
+
+    void command(tracker::Command c) { t->display.push(tv::TEvent::command(c)); }
+    // Runs the loop until done() holds, as bytes from the peer come in; false after 10 s.
+    bool runUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        for (;;) {
+            // An empty event starts the loop with a pass that polls the link; the
+            // display counts its timed-out waits only since the last event it gave.
+            t->display.push(tv::TEvent{});
+            t->settle();
+            if (done()) return true;
+            if (std::chrono::steady_clock::now() > deadline) return false;
+        }
+    }
+    bool enabled(tracker::Command c) const { return t->app->commandEnabled(c); }
+    std::string status() const {
+        std::string s = t->row(plainRow).substr(52, 24);
+        while (s.ends_with(' ')) s.pop_back();
+        return s;
+    }
+    tracker::TEDITWINDOW2* chat() const {
+        return dynamic_cast<tracker::TEDITWINDOW2*>(t->app->deskTop->firstThat(
+            [](tv::TView* v) { return dynamic_cast<tracker::TEDITWINDOW2*>(v) != nullptr; }));
+    }
+    int players() const { return t->app->STATE.PLAYERS.getCount(); }
+
+    std::optional<testing_support::SocatPtyPair> cable;
+    std::unique_ptr<TrackerApp> t;
+    std::unique_ptr<LinkPeer> peer;
+};
+
+// Nothing more arrives at the peer.
+void expectSilence(LinkPeer& peer) { EXPECT_EQ(wire::show(peer.readUntilQuiet(300ms, 2s)), ""); }
+
+void expectBytes(LinkPeer& peer, const wire::Bytes& bytes) {
+    EXPECT_EQ(wire::show(peer.read(bytes.size())), wire::show(bytes));
+}
+
+class TrackerLink : public testing::TestWithParam<Line> {};
+
+TEST_P(TrackerLink, ConnectsSendsStepsAndDiceAndDisconnectsWhenConfirmed) {
+    LinkedTracker l(GetParam().tcp);
+    EXPECT_EQ(l.status(), "Communications Link: OFF");
+    EXPECT_TRUE(l.enabled(tracker::CMCONNECT));
+    for (tracker::Command c : tracker::LINKCOMMANDS) EXPECT_FALSE(l.enabled(c)) << c;
+
+    ASSERT_TRUE(l.connect());
+    EXPECT_EQ(l.status(), "Communications Link: ON");
+    EXPECT_FALSE(l.enabled(tracker::CMCONNECT));
+    for (tracker::Command c : {tracker::CMDISCONNECT, tracker::CMSENDDICE, tracker::CMGENCHAT})
+        EXPECT_TRUE(l.enabled(c)) << c;
+    EXPECT_FALSE(l.enabled(tracker::CMPRIVCHAT));
+
+    // Steps in Characters Acting and the reset.
+    l.t->keys({tv::kbRight, tv::kbRight, tv::kbLeft, tv::kbF10});
+    expectBytes(*l.peer, {wire::NEXTSEGMENT, wire::NEXTSEGMENT, wire::PREVSEGMENT, wire::RESETSEGMENT});
+
+    // A blank rolls 3N (all threes): STUN 9, BODY 3.
+    l.t->type(" ");
+    l.t->keys({tv::kbF2});
+    expectBytes(*l.peer, wire::diceN("9", "3"));
+    // An explosion of 2E (dice 5 and 2) stepped once and ended: radius 1, STUN 2, BODY 1.
+    l.t->dice.queued = {5, 2, 4};
+    l.t->display.pushText("2E");
+    l.t->display.pushKey('+');
+    l.t->display.pushKey(tv::kbEsc);
+    l.t->keys({tv::kbF2});
+    expectBytes(*l.peer, wire::diceX("1", "2", "1"));
+
+    // Any way out of the question but No goes on.
+    l.command(tracker::CMDISCONNECT);
+    l.t->keys({tv::kbEsc});
+    EXPECT_EQ(l.status(), "Communications Link: OFF");
+    expectBytes(*l.peer, {wire::DISCONNECT});
+    EXPECT_TRUE(l.enabled(tracker::CMCONNECT));
+    for (tracker::Command c : tracker::LINKCOMMANDS) EXPECT_FALSE(l.enabled(c)) << c;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TrackerLink, testing::Values(Line{"pty", false}, Line{"tcp", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The Connect box stays up, without buttons, while the program waits, and is on the
+// screen before the wait starts; the outcome box then stands at (15,5)-(60,11).
+TEST(TrackerLinkConnect, TheBoxIsShownDuringTheWaitAndTheOutcomeAfterIt) {
+    LinkedTracker l;
+    std::atomic<bool> remoteUp = false;
+    std::thread remote([&] { remoteUp = l.peer->connectAsRemote(); });
+    l.command(tracker::CMCONNECT);
+    l.t->settle();  // ends waiting in the outcome box
+    remote.join();
+    ASSERT_TRUE(remoteUp);
+    ASSERT_TRUE(l.t->firstWaitScreen);
+    for (const char* text : {" Connect ", "Attempting to Establish", "A Remote Link", "Please Wait"})
+        EXPECT_NE(l.t->firstWaitScreen->find(text), std::string::npos) << text << "\n" << *l.t->firstWaitScreen;
+    EXPECT_FALSE(l.t->onScreen("Please Wait"));
+    EXPECT_EQ(l.t->row(6)[15], '\xC9') << l.t->screen();  // the box's corner, desktop row 5
+    EXPECT_NE(l.t->row(6).find("Information"), std::string::npos);
+    EXPECT_TRUE(l.t->onScreen("Connection Established")) << l.t->screen();
+}
+
+TEST(TrackerLinkDisconnect, NoKeepsTheLink) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    l.command(tracker::CMDISCONNECT);
+    l.t->display.pushKey(0x316E);  // "n"
+    l.t->settle();
+    EXPECT_EQ(l.status(), "Communications Link: ON");
+    expectSilence(*l.peer);
+}
+
+TEST(TrackerLinkConnect, AFailedOpenOrNoAnswerLeavesTheLinkDown) {
+    struct Case {
+        const char* what;
+        std::uint16_t linkPort;
+        const char* text;
+        int top, left;  // the box's corner on the desktop
+    };
+    // The longer text is wrapped in its 40 columns.
+    for (const Case& c : {Case{"COM2 has no line", 1, "Communications Error.", 6, 23},
+                          Case{"a port past the byte", 0xFFFF, "Communications Error.", 6, 23},
+                          Case{"nobody answers", 0, "Timeout. No Connection.", 5, 15}}) {
+        LinkedTracker l;
+        l.t->handshakeStep = 1s;
+        l.t->app->STATE.LINKPORT = c.linkPort;
+        l.command(tracker::CMCONNECT);
+        l.t->settle();
+        const std::string screen = l.t->screen();
+        EXPECT_NE(screen.find(c.text), std::string::npos) << c.what << "\n" << screen;
+        EXPECT_EQ(l.t->row(c.top + 1)[c.left], '\xC9') << c.what << "\n" << screen;
+        EXPECT_NE(l.t->row(c.top + 1).find("Error"), std::string::npos) << c.what;
+        l.t->keys({tv::kbEnter});
+        EXPECT_FALSE(l.t->onScreen("Please Wait")) << c.what;
+        EXPECT_EQ(l.status(), "Communications Link: OFF") << c.what;
+        EXPECT_TRUE(l.enabled(tracker::CMCONNECT)) << c.what;
+    }
+}
+
+TEST(TrackerLinkReceive, DiceReplaceTheTrackersOnlyWithAutoRecvAndAreReadToTheirEnd) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    const auto before = tracker_test::diceWindow(*l.t);
+    // Off: read and thrown away; the player after it is still read as a player.
+    l.peer->send(wire::diceN("12", "4"));
+    l.peer->send(wire::playerJoined("Al"));
+    ASSERT_TRUE(l.runUntil([&] { return l.players() == 1; }));
+    EXPECT_EQ(tracker_test::diceWindow(*l.t), before);
+
+    l.t->app->STATE.PREFFLAGS |= charfiles::PREFAUTORECVDICE;
+    l.peer->send(wire::diceX("2", "15", "5"));
+    ASSERT_TRUE(l.runUntil([&] { return l.t->app->STATE.DICERESULT.DICETYPE == 'X'; }));
+    l.t->settle();
+    EXPECT_EQ(tracker_test::diceWindow(*l.t),
+              tracker_test::padded({" Radius: 2", "   Stun = 15", "   Body = 5", "", "  <ESC> to Exit"}));
+    l.peer->send(wire::diceN("12", "4"));
+    ASSERT_TRUE(l.runUntil([&] { return l.t->app->STATE.DICERESULT.DICETYPE == 'N'; }));
+    EXPECT_EQ(l.t->app->STATE.DICERESULT.STUNSTR, "12");
+    EXPECT_EQ(l.t->app->STATE.DICERESULT.KB1STR, "    ");
+}
+
+TEST(TrackerLinkReceive, PlayersAreMirroredAndSwitchPrivateChat) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    for (const char* name : {"Zed", "Al", "Al"}) l.peer->send(wire::playerJoined(name));
+    ASSERT_TRUE(l.runUntil([&] { return l.t->app->STATE.PLAYERCOUNT == 3; }));
+    EXPECT_EQ(l.players(), 2);
+    EXPECT_EQ(l.t->app->STATE.PLAYERS.at(0)->NAME, "Al             ");
+    EXPECT_TRUE(l.enabled(tracker::CMPRIVCHAT));
+    l.t->keys({tv::kbAlt4});  // Players to the front
+    EXPECT_EQ(l.t->row(playersTop).substr(1, 4), " Al ") << l.t->screen();
+    EXPECT_EQ(l.t->row(playersTop + 1).substr(1, 5), " Zed ") << l.t->screen();
+
+    // An index of no player is read and ignored; then the first leaves twice.
+    for (std::uint8_t index : {5, 0, 0}) l.peer->send(wire::playerLeft(index));
+    ASSERT_TRUE(l.runUntil([&] { return l.players() == 0; }));
+    EXPECT_EQ(l.t->row(playersTop).substr(1, 5), "     ") << l.t->screen();
+    EXPECT_FALSE(l.enabled(tracker::CMPRIVCHAT));
+
+    // The list outlives a disconnect; private chat waits for the next announcement.
+    l.peer->send(wire::playerJoined("Bo"));
+    ASSERT_TRUE(l.runUntil([&] { return l.players() == 1; }));
+    l.peer->send(wire::DISCONNECT);
+    ASSERT_TRUE(l.runUntil([&] { return !l.t->app->STATE.COMMENABLED; }));
+    expectBytes(*l.peer, {wire::DISCONNECT});
+    ASSERT_TRUE(l.connect());
+    EXPECT_EQ(l.players(), 1);
+    EXPECT_FALSE(l.enabled(tracker::CMPRIVCHAT));
+}
+
+TEST(TrackerLinkReceive, AMessageArrivingDuringADialogWaitsForIt) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    // The About box runs for a second without a key while the player comes in; given to
+    // the box, the message's code would be lost and its name read as codes.
+    l.t->display.setStarvationLimit(200);
+    l.command(tracker::CMABOUT);
+    std::thread remote([&] {
+        std::this_thread::sleep_for(100ms);
+        l.peer->send(wire::playerJoined("Al"));
+    });
+    l.t->settle();
+    remote.join();
+    EXPECT_EQ(l.players(), 0);
+    EXPECT_TRUE(l.runUntil([&] { return l.players() == 1; }));
+}
+
+TEST(TrackerLinkChat, GeneralChatRelaysKeysBothWaysAndClosesWithThePeer) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    l.command(tracker::CMGENCHAT);
+    l.t->settle();
+    expectBytes(*l.peer, {wire::GENERALCHAT});
+    ASSERT_NE(l.chat(), nullptr);
+    EXPECT_TRUE(l.t->app->STATE.CHATENABLED);
+    EXPECT_EQ(l.chat()->origin.x, 20);
+    EXPECT_EQ(l.chat()->origin.y, 3);
+    EXPECT_EQ(l.chat()->size.x, 60);
+    EXPECT_EQ(l.chat()->number, 0);
+    EXPECT_FALSE(l.chat()->state & tv::sfShadow);
+
+    // Typed here: relayed as scan code and character; typed there: shown here.
+    l.t->type("hi");
+    expectBytes(*l.peer, {0x23, 'h', 0x17, 'i'});
+    l.peer->send(wire::key(0x186F));  // "o"
+    ASSERT_TRUE(l.runUntil([&] { return l.t->onScreen("hio"); })) << l.t->screen();
+
+    // The peer's close: the status line's Ctrl+F3 closes the chat, which answers in kind
+    // and then asks about its text (the test ends in that question).
+    l.peer->send(wire::closeChat());
+    l.runUntil([&] { return !l.t->app->STATE.CHATENABLED; });
+    EXPECT_FALSE(l.t->app->STATE.CHATENABLED);
+    expectBytes(*l.peer, wire::closeChat());
+    EXPECT_TRUE(l.t->onScreen("Save untitled file?")) << l.t->screen();
+}
+
+TEST(TrackerLinkChat, AfterTheChatClosesCodesAreCodesAgain) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    l.command(tracker::CMGENCHAT);
+    l.t->settle();
+    expectBytes(*l.peer, {wire::GENERALCHAT});
+    l.peer->send(wire::closeChat());
+    ASSERT_TRUE(l.runUntil([&] { return l.chat() == nullptr; }));
+    expectBytes(*l.peer, wire::closeChat());
+    l.peer->send(wire::playerJoined("Al"));
+    EXPECT_TRUE(l.runUntil([&] { return l.players() == 1; }));
+}
+
+TEST(TrackerLinkChat, PrivateChatNamesThePlayersFileOrSendsNothingWhenCancelled) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    for (const char* name : {"Zed", "Al"}) l.peer->send(wire::playerJoined(name));
+    ASSERT_TRUE(l.runUntil([&] { return l.players() == 2; }));
+
+    l.command(tracker::CMPRIVCHAT);
+    l.t->settle();
+    EXPECT_TRUE(l.t->onScreen("Select Player")) << l.t->screen();
+    l.t->keys({tv::kbEsc});
+    EXPECT_EQ(l.chat(), nullptr);
+    expectSilence(*l.peer);
+
+    l.command(tracker::CMPRIVCHAT);
+    l.t->display.pushKey(tv::kbDown);
+    l.t->display.pushKey(tv::kbEnter);
+    l.t->settle();
+    expectBytes(*l.peer, wire::privateChat(1));
+    ASSERT_NE(l.chat(), nullptr);
+    const std::string file = l.chat()->editor->fileName();
+    EXPECT_TRUE(file.ends_with("/Zed     .CHT")) << file;
+}
+
+TEST(TrackerLinkChat, DisconnectClosesTheChatFirstEvenWhenAnotherWindowIsActive) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    l.command(tracker::CMGENCHAT);
+    l.t->settle();
+    expectBytes(*l.peer, {wire::GENERALCHAT});
+    l.t->keys({tv::kbAlt1});  // Characters Acting to the front; the key is relayed too
+    expectBytes(*l.peer, wire::key(tv::kbAlt1));
+
+    l.command(tracker::CMDISCONNECT);
+    l.t->display.pushKey(0x1579);  // "y"
+    l.t->settle();
+    // The answer to the question is a keystroke of the chat, relayed like any other.
+    expectBytes(*l.peer, {0x15, 'y', 0x60, 0x00, wire::DISCONNECT});
+    EXPECT_EQ(l.chat(), nullptr);
+    EXPECT_FALSE(l.t->app->STATE.CHATENABLED);
+    EXPECT_EQ(l.status(), "Communications Link: OFF");
+}
+
+TEST(TrackerLinkDisconnect, TheRemotesDisconnectIsAnsweredWithoutAsking) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    l.peer->send(wire::DISCONNECT);
+    ASSERT_TRUE(l.runUntil([&] { return !l.t->app->STATE.COMMENABLED; }));
+    expectBytes(*l.peer, {wire::DISCONNECT});
+    EXPECT_FALSE(l.t->onScreen("Are you sure"));
+    EXPECT_EQ(l.status(), "Communications Link: OFF");
+}
+
+TEST(TrackerLinkPort, APortChangedWhileConnectedAppliesFromTheNextConnect) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    l.t->app->STATE.LINKPORT = 1;  // COM2, which has no line here
+    l.t->keys({tv::kbRight});
+    expectBytes(*l.peer, {wire::NEXTSEGMENT});
+    l.peer->send(wire::DISCONNECT);
+    ASSERT_TRUE(l.runUntil([&] { return !l.t->app->STATE.COMMENABLED; }));
+    l.command(tracker::CMCONNECT);
+    l.t->settle();
+    EXPECT_TRUE(l.t->onScreen("Communications Error.")) << l.t->screen();
+}
+
+TEST(TrackerLinkExit, ClosesThePortWithoutTellingTheRemote) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    l.t->app->DONE();
+    EXPECT_FALSE(l.t->app->STATE.COMMENABLED);
+    expectSilence(*l.peer);
+}
+
+}  // namespace

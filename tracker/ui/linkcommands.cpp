@@ -1,0 +1,201 @@
+#include "tracker/ui/linkcommands.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "charfiles/settings.h"
+#include "link/chatfile.h"
+#include "platform/tv/msgbox.h"
+#include "tracker/playermirror.h"
+#include "tracker/ui/about.h"
+#include "tracker/ui/selectdialog.h"
+
+namespace tracker {
+
+namespace {
+
+// Where the link's message boxes stand on the desktop.
+const tv::TRect wideBox(23, 6, 63, 15);
+const tv::TRect outcomeBox(15, 5, 60, 11);
+
+constexpr std::array<Command, 1> connectCommand = {CMCONNECT};
+constexpr std::array<Command, 3> linkUpCommands = {CMDISCONNECT, CMSENDDICE, CMGENCHAT};
+constexpr std::array<Command, 1> privateChatCommand = {CMPRIVCHAT};
+
+// A message box with its one line centred.
+tv::Command centredBox(tv::TProgram& app, const tv::TRect& bounds, const std::string& text, std::uint16_t options) {
+    return tv::messageBoxRect(app, bounds, "\x03" + text, options);
+}
+
+}  // namespace
+
+std::uint8_t COMPORTFOR(std::uint16_t linkPort) {
+    return linkPort < 0xFF ? static_cast<std::uint8_t>(linkPort + 1) : 0;
+}
+
+TLINKCOMMANDS::TLINKCOMMANDS(TLINKPARTS parts)
+    : p_(std::move(parts)), link_(p_.com), commandSets_(p_.app) {}
+
+bool TLINKCOMMANDS::dispatch(Command command) {
+    switch (command) {
+    case CMCONNECT: CONNECT(); return true;
+    case CMDISCONNECT: DISCONNECT(true); return true;
+    case CMSENDDICE: SENDDICE(); return true;
+    case CMGENCHAT: GENERALCHAT(); return true;
+    case CMPRIVCHAT: PRIVATECHAT(); return true;
+    case CMRECEIVEDICE: RECEIVEDICE(); return true;
+    case CMPLAYERLEFT: PLAYERLEFT(); return true;
+    case CMPLAYERJOINED: PLAYERJOINED(); return true;
+    case CMREMDISCONNECT: DISCONNECT(false); return true;
+    default: return false;
+    }
+}
+
+void TLINKCOMMANDS::CONNECT() {
+    if (!p_.app.deskTop) return;
+    tv::TView* box = p_.app.deskTop->insert(makeConnectBox());
+    if (p_.state.COMMENABLED) {
+        p_.app.deskTop->destroy(box);
+        return;
+    }
+    // The wait takes over the program: the box must be on the screen before it starts.
+    p_.app.flushScreen();
+    // The port is the one configured now; a change while connected waits for the next Connect.
+    link_.port = COMPORTFOR(p_.state.LINKPORT);
+    const comlink::TCONNECTRESULT result = comlink::CONNECTTRACKER(link_, p_.clock, p_.pause);
+    p_.app.deskTop->destroy(box);
+    switch (result) {
+    case comlink::TCONNECTRESULT::noPort:
+        centredBox(p_.app, wideBox, "Communications Error. Check for Proper COM Port.", tv::mfError | tv::mfOKButton);
+        break;
+    case comlink::TCONNECTRESULT::timedOut:
+        centredBox(p_.app, outcomeBox, "Timeout. No Connection.", tv::mfError | tv::mfOKButton);
+        break;
+    case comlink::TCONNECTRESULT::connected:
+        centredBox(p_.app, outcomeBox, "Connection Established", tv::mfInformation | tv::mfOKButton);
+        copyFlags();
+        linkCommandsFollow();
+        break;
+    }
+}
+
+void TLINKCOMMANDS::DISCONNECT(bool ask) {
+    if (ask && centredBox(p_.app, wideBox, "Are you sure you want disconnect?",
+                          tv::mfConfirmation | tv::mfYesButton | tv::mfNoButton) == tv::cmNo)
+        return;
+    if (!link_.COMMENABLED) return;
+    // The chat closes first, so that its close keystroke goes out before the disconnect.
+    if (p_.state.CHATENABLED) {
+        if (tv::TView* chat = chatWindow()) tv::message(chat, tv::evCommand, tv::cmClose, chat);
+    }
+    link_.DISCONNECT();
+    copyFlags();
+    linkCommandsFollow();
+}
+
+void TLINKCOMMANDS::SENDDICE() {
+    if (p_.state.COMMENABLED) link_.SENDDICE(p_.state.DICERESULT);
+}
+
+void TLINKCOMMANDS::RECEIVEDICE() {
+    // Read to its end either way, so that the bytes after it are read as what they are.
+    const bool take = (p_.state.PREFFLAGS & charfiles::PREFAUTORECVDICE) != 0;
+    if (link_.RECEIVEDICE(p_.state.DICERESULT, take)) p_.desktop.broadcast(CMSHOWDICE);
+}
+
+void TLINKCOMMANDS::GENERALCHAT() {
+    if (!p_.state.COMMENABLED) return;
+    link_.SENDASKCHATGEN();
+    openChat("");
+}
+
+void TLINKCOMMANDS::PRIVATECHAT() {
+    if (!p_.state.COMMENABLED) return;
+    const int index = SELECTPLAYER();
+    if (index < 0) return;
+    link_.SENDASKCHATSPEC(static_cast<std::uint8_t>(index));
+    openChat(comlink::chatFileName(p_.state.PLAYERS.at(index)->NAME));
+}
+
+int TLINKCOMMANDS::SELECTPLAYER() {
+    std::vector<std::string> names;
+    p_.state.PLAYERS.forEach([&](const TPLAYER& player) { names.push_back(player.NAME); });
+    return SELECTFROM(p_.app, "Select Player", std::move(names));
+}
+
+void TLINKCOMMANDS::PLAYERJOINED() {
+    const std::optional<std::string> name = link_.READPLAYERNAME();
+    if (!name) return;
+    tracker::PLAYERJOINED(p_.state, *name);
+    p_.desktop.broadcast(CMPLAYERSUPDATE);
+    commandSets_.enableCommands(privateChatCommand);
+}
+
+void TLINKCOMMANDS::PLAYERLEFT() {
+    const auto index = link_.READPLAYERINDEX(static_cast<std::size_t>(p_.state.PLAYERS.getCount()));
+    if (!index) return;
+    tracker::PLAYERLEFT(p_.state, *index);
+    p_.desktop.broadcast(CMPLAYERSUPDATE);
+    if (p_.state.PLAYERS.getCount() == 0) commandSets_.disableCommands(privateChatCommand);
+}
+
+void TLINKCOMMANDS::relayKey(std::uint16_t keyCode) {
+    if (p_.state.CHATENABLED) link_.SENDKEY(keyCode);
+}
+
+void TLINKCOMMANDS::poll(tv::TEvent& event) {
+
+    if (p_.state.CHATENABLED) {
+        if (const auto key = link_.RECEIVEKEY()) event = tv::TEvent::key(*key);
+    } else if (p_.state.COMMENABLED) {
+        if (const int command = link_.TRACKERPOLL()) event = tv::TEvent::command(static_cast<Command>(command));
+    }
+}
+
+void TLINKCOMMANDS::closeAtExit() {
+    link_.CLOSEATEXIT();
+    copyFlags();
+}
+
+void TLINKCOMMANDS::sendByte(std::uint8_t byte) {
+    if (p_.state.COMMENABLED) p_.com.COMWRITECH(link_.port, byte);
+}
+
+void TLINKCOMMANDS::chatClosing() {
+    if (!link_.CHATENABLED) return;
+    link_.CLOSECHAT();
+    copyFlags();
+}
+
+void TLINKCOMMANDS::openChat(const std::string& fileName) {
+    auto window = std::make_unique<TEDITWINDOW2>(fileName, p_.editors, *this);
+    link_.CHATENABLED = true;
+    copyFlags();
+    // A window that cannot open (its file unreadable) ends the chat at once, as its
+    // close would, so that neither side stays in chat mode without a window.
+    if (!p_.app.insertWindow(std::move(window))) chatClosing();
+}
+
+tv::TView* TLINKCOMMANDS::chatWindow() const {
+    return p_.app.deskTop->firstThat([](tv::TView* v) { return dynamic_cast<TEDITWINDOW2*>(v) != nullptr; });
+}
+
+void TLINKCOMMANDS::copyFlags() {
+    p_.state.COMMENABLED = link_.COMMENABLED;
+    p_.state.CHATENABLED = link_.CHATENABLED;
+}
+
+void TLINKCOMMANDS::linkCommandsFollow() {
+    if (p_.state.COMMENABLED) {
+        commandSets_.disableCommands(connectCommand);
+        commandSets_.enableCommands(linkUpCommands);
+    } else {
+        commandSets_.disableCommands(LINKCOMMANDS);
+        commandSets_.enableCommands(connectCommand);
+    }
+    p_.desktop.broadcast(CMSTATUSUPDATE);
+}
+
+}  // namespace tracker

@@ -1,0 +1,88 @@
+#pragma once
+// The tracker's side of the link to the remote terminal: the Link menu's commands
+// (Connect, Disconnect, General and Private Chat), Send Dice, the messages the remote
+// sends (dice results, players joining and leaving, its disconnect), the chat windows,
+// the event source's link poll and keystroke relay, and the port's close at exit.
+//
+// The link's state lives in the tracker state (COMMENABLED, CHATENABLED, PLAYERS,
+// PLAYERCOUNT); the protocol object keeps its own copy of the two flags for its
+// routines, and every change made here goes through the protocol and is copied back.
+#include <cstdint>
+#include <optional>
+
+#include "charfiles/ui/commandsets.h"
+#include "link/async.h"
+#include "link/handshake.h"
+#include "link/protocol.h"
+#include "platform/dos/clock.h"
+#include "platform/tv/editor.h"
+#include "platform/tv/program.h"
+#include "tracker/commands.h"
+#include "tracker/ports.h"
+#include "tracker/state.h"
+#include "tracker/ui/chatwindow.h"
+
+namespace tracker {
+
+// The driver's port for the configured link port: 0 is COM1, 1 COM2, and so on. A
+// stored value the driver has no port for gives a port it refuses (never a wrapped-round
+// one that might exist).
+std::uint8_t COMPORTFOR(std::uint16_t linkPort);
+
+class TLINKCOMMANDS : public TLinkNotifier, public TCHATLINK {
+public:
+    // What the link uses of the application; all of it outlives this object.
+    struct TLINKPARTS {
+        tv::TProgram& app;
+        TTRACKERSTATE& state;
+        TBroadcaster& desktop;
+        tv::TEditorServices& editors;  // for the chat windows
+        comlink::TASYNC& com;
+        const dos::Clock& clock;             // the handshake's time-out
+        comlink::THandshakePause pause;      // empty: wait for a byte or a millisecond
+    };
+    explicit TLINKCOMMANDS(TLINKPARTS parts);
+
+    // Carries out 242..246, 3501, 3504, 3506 and 3508 and returns true; false for any
+    // other command.
+    bool dispatch(Command command);
+
+    void CONNECT();
+    // ask: the menu's Disconnect, which asks first; the remote's disconnect does not.
+    void DISCONNECT(bool ask);
+    void SENDDICE();
+    void RECEIVEDICE();
+    void GENERALCHAT();
+    void PRIVATECHAT();
+    void PLAYERJOINED();
+    void PLAYERLEFT();
+    // The index in PLAYERS of the player chosen in Select Player, or -1.
+    int SELECTPLAYER();
+
+    // The event source's hooks. A key typed here goes to the other side as well while a
+    // chat is open. With no event: one poll of the link, whose byte becomes a command
+    // (3500 + the byte) or, in a chat, the first half of a keystroke from the other side.
+    void relayKey(std::uint16_t keyCode);
+    void poll(tv::TEvent& event);
+
+    // Program exit: an open port is closed without telling the other side.
+    void closeAtExit();
+
+    // TLinkNotifier: the segment step and reset bytes, not waiting.
+    void sendByte(std::uint8_t byte) override;
+    // TCHATLINK: a chat window closes.
+    void chatClosing() override;
+
+private:
+    void openChat(const std::string& fileName);
+    // The chat window on the desktop, if one is open.
+    tv::TView* chatWindow() const;
+    void copyFlags();
+    void linkCommandsFollow();
+
+    TLINKPARTS p_;
+    comlink::TLINK link_;
+    charfiles::TPROGRAMCOMMANDSETS commandSets_;
+};
+
+}  // namespace tracker
