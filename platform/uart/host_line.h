@@ -48,8 +48,9 @@ public:
 };
 
 // Opens a host line from its description: "tcp:HOST:PORT", "tcp-listen:[ADDR:]PORT" or a
-// tty path. Returns nullptr when it cannot be opened (a malformed value, no such tty, an
-// address that cannot be bound): that COM port then has no UART.
+// tty path. Returns nullptr when it cannot be opened (a malformed value, no such tty, a
+// host name that does not resolve, an address that cannot be bound): that COM port then
+// has no UART.
 std::unique_ptr<THostLine> openHostLine(const std::string& description);
 
 // A line over a connected stream socket the caller made (it takes the descriptor).

@@ -1,11 +1,14 @@
 // tcp:HOST:PORT: the cable is a connection to a peer listening there. While DTR is on the
 // line connects, and after a failure or a loss tries again once a second; bytes sent
-// meanwhile are lost, as on an unplugged cable.
+// meanwhile are lost, as on an unplugged cable. The host name is resolved once, when the
+// line opens, so the service thread never waits on a name server.
 #include <netdb.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include "platform/uart/descriptor_line.h"
 #include "platform/uart/host_lines.h"
@@ -15,9 +18,16 @@ namespace {
 
 constexpr std::chrono::seconds RETRY{1};
 
+struct TAddress {
+    int family;
+    int protocol;
+    sockaddr_storage address;
+    socklen_t length;
+};
+
 class TTcpClientLine : public TDescriptorLine {
 public:
-    TTcpClientLine(std::string host, std::string port) : host_(std::move(host)), port_(std::move(port)) {}
+    explicit TTcpClientLine(std::vector<TAddress> peers) : peers_(std::move(peers)) {}
     ~TTcpClientLine() override { dropAttempt(); }
 
     void setReady(bool ready) override {
@@ -53,20 +63,15 @@ protected:
 private:
     void startConnect() {
         next_ = Clock::now() + RETRY;
-        addrinfo hints{};
-        hints.ai_family = AF_UNSPEC;
-        hints.ai_socktype = SOCK_STREAM;
-        addrinfo* found = nullptr;
-        if (getaddrinfo(host_.c_str(), port_.c_str(), &hints, &found) != 0) return;
-        for (addrinfo* a = found; a && connecting_ < 0; a = a->ai_next) {
-            const int s = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        for (const TAddress& a : peers_) {
+            const int s = socket(a.family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, a.protocol);
             if (s < 0) continue;
-            if (connect(s, a->ai_addr, a->ai_addrlen) == 0 || errno == EINPROGRESS)
+            if (connect(s, reinterpret_cast<const sockaddr*>(&a.address), a.length) == 0 || errno == EINPROGRESS) {
                 connecting_ = s;
-            else
-                close(s);
+                return;
+            }
+            close(s);
         }
-        freeaddrinfo(found);
     }
     void finishConnect() {
         int error = 0;
@@ -86,8 +91,7 @@ private:
         connecting_ = -1;
     }
 
-    std::string host_;
-    std::string port_;
+    std::vector<TAddress> peers_;
     bool ready_ = false;
     int connecting_ = -1;
     Clock::time_point next_{};
@@ -96,7 +100,20 @@ private:
 }  // namespace
 
 std::unique_ptr<THostLine> openTcpClientLine(const std::string& host, const std::string& port) {
-    return std::make_unique<TTcpClientLine>(host, port);
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0) return nullptr;
+    std::vector<TAddress> peers;
+    for (const addrinfo* a = found; a; a = a->ai_next) {
+        TAddress peer{a->ai_family, a->ai_protocol, {}, a->ai_addrlen};
+        std::memcpy(&peer.address, a->ai_addr, a->ai_addrlen);
+        peers.push_back(peer);
+    }
+    freeaddrinfo(found);
+    return std::make_unique<TTcpClientLine>(std::move(peers));
 }
 
 }  // namespace uart

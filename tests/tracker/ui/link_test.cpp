@@ -149,7 +149,7 @@ TEST_P(TrackerLink, ConnectsSendsStepsAndDiceAndDisconnectsWhenConfirmed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TrackerLink, testing::Values(Line{"pty", false}, Line{"tcp", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& line) { return std::string(line.param.name); });
 
 // The Connect box stays up, without buttons, while the program waits, and is on the
 // screen before the wait starts; the outcome box then stands at (15,5)-(60,11).

@@ -1,0 +1,32 @@
+#pragma once
+// A back end in front of another that drops presses of every mouse button but the left
+// one before any view (the status line included) can see them, for programs that answer
+// only the left button.
+#include "platform/tv/display.h"
+
+namespace tv {
+
+class TLeftButtonOnly : public TDisplay {
+public:
+    // The inner display must outlive this one.
+    explicit TLeftButtonOnly(TDisplay& inner) : inner_(inner) {}
+
+    TPoint size() const override { return inner_.size(); }
+    void flush(TScreenBuffer& screen) override { inner_.flush(screen); }
+    // A dropped press counts as a pass without an event.
+    bool waitEvent(TEvent& ev, int timeoutMs) override {
+        if (!inner_.waitEvent(ev, timeoutMs)) return false;
+        if (ev.what != evMouseDown || ev.mouse.buttons == mbLeftButton) return true;
+        ev = TEvent{};
+        return false;
+    }
+    KeyCode readKey() override { return inner_.readKey(); }
+    void suspend() override { inner_.suspend(); }
+    void resume() override { inner_.resume(); }
+    void wake() override { inner_.wake(); }
+
+private:
+    TDisplay& inner_;
+};
+
+}  // namespace tv

@@ -1,0 +1,120 @@
+#pragma once
+// The remote terminal on the headless display for the application tests: its working
+// directory a scratch directory (RMVORN.CFG, chat files), sounds into a WAV file there,
+// every die a 3, a fixed clock. Its serial line is `line` on COM1 (a tty path or a TCP
+// description), or none at all.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dice/random.h"
+#include "link/async.h"
+#include "link/protocol.h"
+#include "platform/dos/clock.h"
+#include "platform/speaker/speaker.h"
+#include "platform/speaker/wav_sink.h"
+#include "platform/tv/headless_display.h"
+#include "platform/uart/machine.h"
+#include "remote/ui/testapp.h"
+#include "support/scratch_dir.h"
+
+namespace remote_test {
+
+class ThreesDice final : public dice::DiceSource {
+public:
+    int die() override { return 3; }
+};
+
+inline uart::TLineFactory lineFor(const std::string& line) {
+    if (line.empty()) return [](int) { return std::unique_ptr<uart::THostLine>(); };
+    return uart::describedLine(1, line);
+}
+
+class RemoteApp {
+public:
+    // The program is built by the first start(), so a test can put files into the
+    // working directory or change programDir first.
+    explicit RemoteApp(const std::string& line = "")
+        : speaker(speaker::WavSink::create(dir.file("sound.wav"))), machine(lineFor(line)), driver(machine), link(driver) {
+        machine.setReceiveHook([this] { display.wake(); });
+    }
+    ~RemoteApp() {
+        app.reset();
+        link.CLOSEATEXIT();
+    }
+
+    // Shows the About box and runs until the queue is empty. With closeAbout the About
+    // box is answered with Enter first.
+    void start(bool closeAbout = true) {
+        app = std::make_unique<remote::TTESTAPP>(
+            display, remote::TREMOTESERVICES{speaker, dice, clock, link, dir.path(), programDir, 1 << 20, handshakePause});
+        if (closeAbout) display.pushKey(tv::kbEnter);
+        settle([&] { app->run(); });
+    }
+    // Runs the event loop on what has been queued since.
+    void settle() {
+        settle([&] { app->execute(); });
+    }
+    void keys(const std::vector<tv::KeyCode>& codes) {
+        for (tv::KeyCode k : codes) display.pushKey(k);
+        settle();
+    }
+    void type(const std::string& text) {
+        display.pushText(text);
+        settle();
+    }
+
+    std::string row(int y) const { return display.row(y); }
+    std::string screen() const {
+        std::string s;
+        for (int y = 0; y < 25; ++y) s += display.row(y) + "\n";
+        return s;
+    }
+    bool onScreen(const std::string& text) const { return screen().find(text) != std::string::npos; }
+    bool enabled(remote::Command c) const { return app->commandEnabled(c); }
+
+    // For input from another thread (the serial line): each wait sleeps a little, so
+    // the loop runs until nothing has come for a while.
+    void waitForLine() {
+        display.setLongestWait(20);
+        display.setStarvationLimit(5);
+    }
+    // Runs the loop until done() holds, or gives up after about ten seconds.
+    template <class Done>
+    bool settleUntil(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            // An empty event starts the display's count of idle waits afresh, so each
+            // round gets its passes.
+            display.push(tv::TEvent{});
+            settle();
+            if (done()) return true;
+            if (std::chrono::steady_clock::now() > deadline) return false;
+        }
+    }
+
+    testing_support::ScratchDir dir;
+    tv::THeadlessDisplay display;
+    speaker::Speaker speaker;
+    ThreesDice dice;
+    dos::FixedClock clock;
+    uart::TMachine machine;
+    comlink::TASYNC driver;
+    comlink::TLINK link;
+    std::string programDir = VORN_BIN_DIR;  // where REMHLP.HLP is looked for
+    comlink::THandshakePause handshakePause;  // empty: the handshake's own short sleeps
+    std::unique_ptr<remote::TTESTAPP> app;
+
+private:
+    template <class Body>
+    void settle(Body body) {
+        try {
+            body();
+        } catch (const tv::THeadlessStarved&) {
+            // The queue ran dry: the program waits for input, as a user would see it.
+        }
+    }
+};
+
+}  // namespace remote_test
