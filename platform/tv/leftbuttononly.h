@@ -23,6 +23,8 @@ public:
     KeyCode readKey() override { return inner_.readKey(); }
     void suspend() override { inner_.suspend(); }
     void resume() override { inner_.resume(); }
+    bool showsImages() const override { return inner_.showsImages(); }
+    void showImage(std::string_view sixel) override { inner_.showImage(sixel); }
     void wake() override { inner_.wake(); }
 
 private:
