@@ -136,6 +136,13 @@ void settings() {
     seed("settings", "other-palette", parts(3, Bytes(config.begin(), config.begin() + 6), Bytes(colors.begin(), colors.begin() + 40)));
 }
 
+// RMVORN.CFG: sounds and auto send on, COM2; a short one; none.
+void remoteSettings() {
+    seed("rmvorn", "com2", Bytes{1, 5, 0, 1, 0});
+    seed("rmvorn", "short", Bytes{1, 2, 0, 1});
+    seed("rmvorn", "missing", Bytes{0});
+}
+
 void migration() {
     Bytes old;
     append(old, oldCharacter("FIRST", 1, 0));
@@ -252,6 +259,7 @@ int main(int argc, char** argv) {
     profiles();
     settings();
     migration();
+    remoteSettings();
     groups();
     help(argv[1]);
     keys();
