@@ -258,6 +258,21 @@ TEST(TrackerLinkReceive, PlayersAreMirroredAndSwitchPrivateChat) {
     EXPECT_FALSE(l.enabled(tracker::CMPRIVCHAT));
 }
 
+TEST(TrackerLinkReceive, OnlyLinkMessagesBecomeCommands) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    // 'o' is 3500 + 111 = CMPREFS and 'd' 3500 + 100 = CMPLAYERSUPDATE: a byte from the
+    // remote must not run the game master's own commands.
+    l.peer->send(wire::Bytes{'o', 'd'});
+    l.peer->send(wire::playerJoined("Al"));
+    bool dialog = false;
+    ASSERT_TRUE(l.runUntil([&] {
+        dialog = dialog || l.t->onScreen("Set Preferences");
+        return l.players() == 1;
+    }));
+    EXPECT_FALSE(dialog);
+}
+
 TEST(TrackerLinkReceive, AMessageArrivingDuringADialogWaitsForIt) {
     LinkedTracker l;
     ASSERT_TRUE(l.connect());
