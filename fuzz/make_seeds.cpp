@@ -246,6 +246,33 @@ void diceExpressions() {
     }
 }
 
+// Link byte streams laid out from the wire tables: code 1 and a dice result ('N' with
+// the STUN and BODY lines, 'X' with radius, STUN and BODY), 6 and a 15-byte name, 4 and
+// an index, 8, and stray bytes (a line feed, a connect byte, a chat close pair).
+void linkStreams() {
+    const auto line = [](const std::string& text) {
+        Bytes b(text.begin(), text.end());
+        b.push_back(13);
+        b.push_back(10);
+        return b;
+    };
+    Bytes dice = {1, 'N'};
+    dice = joined(joined(dice, line("12")), line("4"));
+    Bytes explosion = {1, 'X'};
+    explosion = joined(joined(joined(explosion, line("2")), line("15")), line("5"));
+    const std::string name = "Al             ";
+    const Bytes joinedAl = joined({6}, Bytes(name.begin(), name.end()));
+    for (const std::string harness : {"tracker_link", "remote_link"}) {
+        seed(harness, "dice", dice);
+        seed(harness, "explosion", explosion);
+        seed(harness, "stray", Bytes{10, 0xAA, 0x60, 0x00, 'o', 7, 9});
+        seed(harness, "disconnect", Bytes{8});
+    }
+    seed("tracker_link", "players", joined(joined(joinedAl, Bytes{4, 5, 4, 0}), joinedAl));
+    seed("remote_link", "segments", Bytes{4, 4, 5, 6, 5, 5});
+    seed("remote_link", "chats", Bytes{2, 'a', 0x1E, 0x60, 0x00, 3, 0, 3, 7});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -264,5 +291,6 @@ int main(int argc, char** argv) {
     help(argv[1]);
     keys();
     diceExpressions();
+    linkStreams();
     return 0;
 }
