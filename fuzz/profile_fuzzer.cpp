@@ -2,7 +2,6 @@
 // stored again. Promises: a key names a profile exactly when its whole record is in the
 // file; every text read fits its field; reading never writes; a profile stored over its
 // record or appended reads back the same, and the other records stay as they were.
-#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -18,15 +17,6 @@ using fuzzing::Bytes;
 void checkFits(const CHAREXTENDEDTYPE& p) {
     for (const auto& power : p.POWERS) FUZZ_CHECK(power.size() <= CHAREXTENDEDTYPE::POWERLENGTH);
     for (const auto& disad : p.DISADS) FUZZ_CHECK(disad.size() <= CHAREXTENDEDTYPE::DISADLENGTH);
-}
-
-// The bytes of the file outside record `key`.
-Bytes withoutRecord(Bytes file, std::int64_t key) {
-    const auto from = static_cast<std::size_t>(key) * CHAREXTENDEDTYPE::SIZE;
-    if (from < file.size())
-        file.erase(file.begin() + static_cast<long>(from),
-                   file.begin() + static_cast<long>(std::min(file.size(), from + CHAREXTENDEDTYPE::SIZE)));
-    return file;
 }
 
 }  // namespace
@@ -51,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(CHAREXTENDEDTYPE::decode(profile->encode()) == *profile);
         FUZZ_CHECK(ext.write(*profile, key) == key);
         FUZZ_CHECK(ext.read(key) == profile);
-        FUZZ_CHECK(withoutRecord(*fuzzing::readFile(path), key) == withoutRecord(file, key));
+        const Bytes after = *fuzzing::readFile(path);
+        FUZZ_CHECK(fuzzing::withoutRecord(after, CHAREXTENDEDTYPE::SIZE, key) ==
+                   fuzzing::withoutRecord(file, CHAREXTENDEDTYPE::SIZE, key));
     }
     CHAREXTENDEDTYPE added;
     added.POWERS[0] = std::string(60, 'P');  // cut to 50 when stored

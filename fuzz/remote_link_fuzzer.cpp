@@ -8,8 +8,8 @@
 #include <memory>
 #include <span>
 
-#include "dice/random.h"
 #include "fuzz/support/harness.h"
+#include "fuzz/support/quiet_machine.h"
 #include "fuzz/support/wire_peer.h"
 #include "link/async.h"
 #include "link/protocol.h"
@@ -23,17 +23,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-class QuietSink final : public speaker::AudioSink {
-public:
-    int sampleRate() const override { return 8000; }
-    void play(std::span<const std::int16_t>) override {}
-};
-
-class ThreesDice final : public dice::DiceSource {
-public:
-    int die() override { return 3; }
-};
 
 constexpr std::size_t MAXINPUT = 900;  // with the end mark, within the 1000-byte ring
 
@@ -83,8 +72,8 @@ struct Rig {
     comlink::TASYNC driver{machine};
     comlink::TLINK link{driver};
     tv::THeadlessDisplay display;
-    speaker::Speaker speaker{std::make_unique<QuietSink>()};
-    ThreesDice dice;
+    speaker::Speaker speaker{std::make_unique<fuzzing::QuietSink>()};
+    fuzzing::ThreesDice dice;
     dos::FixedClock clock{{10, 0, 0, 0}};
     std::unique_ptr<remote::TTESTAPP> app;
 };

@@ -39,14 +39,6 @@ bgi::TGraph& graph() {
     return g;
 }
 
-Bytes withoutRecord(Bytes file, std::int64_t key) {
-    const auto from = static_cast<std::size_t>(key) * CHAREXTENDEDTYPE::SIZE;
-    if (from < file.size())
-        file.erase(file.begin() + static_cast<long>(from),
-                   file.begin() + static_cast<long>(std::min(file.size(), from + CHAREXTENDEDTYPE::SIZE)));
-    return file;
-}
-
 void checkStore(tracker::TCHARACTER& character, const CHAREXTENDEDTYPE& edited, const Bytes& ext,
                 const std::string& extPath) {
     const std::int16_t before = character.CHARKEY;
@@ -54,7 +46,9 @@ void checkStore(tracker::TCHARACTER& character, const CHAREXTENDEDTYPE& edited, 
     charfiles::CharFile none;
     FUZZ_CHECK(charfiles::STOREPROFILE(character, edited, none) == charfiles::StoreOutcome::stored);
     FUZZ_CHECK(character.CHARKEY == (before == charfiles::NOPROFILE ? records : before));
-    FUZZ_CHECK(withoutRecord(*fuzzing::readFile(extPath), character.CHARKEY) == withoutRecord(ext, character.CHARKEY));
+    const Bytes after = *fuzzing::readFile(extPath);
+    FUZZ_CHECK(fuzzing::withoutRecord(after, CHAREXTENDEDTYPE::SIZE, character.CHARKEY) ==
+               fuzzing::withoutRecord(ext, CHAREXTENDEDTYPE::SIZE, character.CHARKEY));
     const auto again = charfiles::READPROFILE(character);
     FUZZ_CHECK(again.status == charfiles::ProfileStatus::found && again.profile == edited);
 

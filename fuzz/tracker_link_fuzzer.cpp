@@ -11,8 +11,8 @@
 #include <string>
 
 #include "charfiles/settings.h"
-#include "dice/random.h"
 #include "fuzz/support/harness.h"
+#include "fuzz/support/quiet_machine.h"
 #include "fuzz/support/wire_peer.h"
 #include "platform/dos/clock.h"
 #include "platform/speaker/speaker.h"
@@ -24,18 +24,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Sounds that take no time: the tracker waits for none while it reads the link.
-class QuietSink final : public speaker::AudioSink {
-public:
-    int sampleRate() const override { return 8000; }
-    void play(std::span<const std::int16_t>) override {}
-};
-
-class ThreesDice final : public dice::DiceSource {
-public:
-    int die() override { return 3; }
-};
 
 void settle(tracker::TTESTAPP& app) {
     try {
@@ -89,8 +77,8 @@ struct Rig {
 
     fuzzing::ScratchDir dir;
     tv::THeadlessDisplay display;
-    speaker::Speaker speaker{std::make_unique<QuietSink>()};
-    ThreesDice dice;
+    speaker::Speaker speaker{std::make_unique<fuzzing::QuietSink>()};
+    fuzzing::ThreesDice dice;
     dos::FixedClock clock{{10, 0, 0, 0}};
     std::unique_ptr<fuzzing::wire::Peer> peer;
     std::unique_ptr<tracker::TTESTAPP> app;

@@ -2,6 +2,7 @@
 // What the harnesses share: a scratch directory per fuzzing process, whole-file reads
 // and writes, an input split into the files of one case, and the check that stops the
 // run when a reader breaks a promise.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -74,6 +75,15 @@ inline std::optional<Bytes> readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The bytes of a file of fixed-size records without record n (as far as the file holds it).
+inline Bytes withoutRecord(Bytes file, std::size_t recordSize, std::int64_t n) {
+    const auto from = static_cast<std::size_t>(n) * recordSize;
+    if (from < file.size())
+        file.erase(file.begin() + static_cast<long>(from),
+                   file.begin() + static_cast<long>(std::min(file.size(), from + recordSize)));
+    return file;
 }
 
 // One fuzz input read as consecutive parts: a flag byte, then files each given as a
