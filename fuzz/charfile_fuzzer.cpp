@@ -10,11 +10,13 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "charfiles/records.h"
 #include "charfiles/rostercommands.h"
 #include "fuzz/support/harness.h"
 #include "fuzz/support/null_ports.h"
+#include "platform/objects/collection.h"
 #include "tracker/state.h"
 
 namespace {
