@@ -10,6 +10,9 @@ if(VORN_SANITIZE OR VORN_FUZZ)
   set(vorn_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${vorn_sanitizers})
   add_link_options(${vorn_sanitizers})
+  # GCC's flow analysis sees the sanitizers' checks as paths that leave values unset and
+  # warns inside the standard library (std::regex); the plain build keeps this warning.
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()
 if(VORN_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
