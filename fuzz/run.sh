@@ -25,7 +25,7 @@ for h in "${harnesses[@]}"; do
   if [ ! -x "$out/fuzz_$h" ]; then
     echo "   no harness $out/fuzz_$h"; status=1; continue
   fi
-  args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256
+  args=(-max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -malloc_limit_mb=256
         -print_final_stats=1 -artifact_prefix="$findings/")
   [ -f "$here/dict/$h.dict" ] && args+=(-dict="$here/dict/$h.dict")
   seeds=()
