@@ -87,7 +87,8 @@ public:
     // The remote's half of the handshake: offers the connect byte ten times a second
     // until one comes back. False when none came within timeout.
     bool connectAsRemote(Ms timeout = Ms(15000));
-    // The tracker's half: waits for a connect byte, then answers with one.
+    // The tracker's half: waits for a connect byte, then answers with one. More connect
+    // bytes the remote offered meanwhile may still follow, as on the real line.
     bool answerAsTracker(Ms timeout = Ms(15000));
 
     // For TCP: drops the connection (the program sees the cable pulled) and, when

@@ -1,6 +1,8 @@
 #include "tracker/ui/linkcommands.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,8 +37,8 @@ std::uint8_t COMPORTFOR(std::uint16_t linkPort) {
     return linkPort < 0xFF ? static_cast<std::uint8_t>(linkPort + 1) : 0;
 }
 
-TLINKCOMMANDS::TLINKCOMMANDS(TLINKPARTS parts)
-    : p_(std::move(parts)), link_(p_.com), commandSets_(p_.app) {}
+TLINKCOMMANDS::TLINKCOMMANDS(Collaborators collaborators)
+    : use_(std::move(collaborators)), link_(use_.com), commandSets_(use_.app) {}
 
 bool TLINKCOMMANDS::dispatch(Command command) {
     switch (command) {
@@ -54,27 +56,27 @@ bool TLINKCOMMANDS::dispatch(Command command) {
 }
 
 void TLINKCOMMANDS::CONNECT() {
-    if (!p_.app.deskTop) return;
-    tv::TView* box = p_.app.deskTop->insert(makeConnectBox());
-    if (p_.state.COMMENABLED) {
-        p_.app.deskTop->destroy(box);
+    if (!use_.app.deskTop) return;
+    tv::TView* box = use_.app.deskTop->insert(makeConnectBox());
+    if (use_.state.COMMENABLED) {
+        use_.app.deskTop->destroy(box);
         return;
     }
     // The wait takes over the program: the box must be on the screen before it starts.
-    p_.app.flushScreen();
+    use_.app.flushScreen();
     // The port is the one configured now; a change while connected waits for the next Connect.
-    link_.port = COMPORTFOR(p_.state.LINKPORT);
-    const comlink::TCONNECTRESULT result = comlink::CONNECTTRACKER(link_, p_.clock, p_.pause);
-    p_.app.deskTop->destroy(box);
+    link_.port = COMPORTFOR(use_.state.LINKPORT);
+    const comlink::TCONNECTRESULT result = comlink::CONNECTTRACKER(link_, use_.clock, use_.pause);
+    use_.app.deskTop->destroy(box);
     switch (result) {
     case comlink::TCONNECTRESULT::noPort:
-        centredBox(p_.app, wideBox, "Communications Error. Check for Proper COM Port.", tv::mfError | tv::mfOKButton);
+        centredBox(use_.app, wideBox, "Communications Error. Check for Proper COM Port.", tv::mfError | tv::mfOKButton);
         break;
     case comlink::TCONNECTRESULT::timedOut:
-        centredBox(p_.app, outcomeBox, "Timeout. No Connection.", tv::mfError | tv::mfOKButton);
+        centredBox(use_.app, outcomeBox, "Timeout. No Connection.", tv::mfError | tv::mfOKButton);
         break;
     case comlink::TCONNECTRESULT::connected:
-        centredBox(p_.app, outcomeBox, "Connection Established", tv::mfInformation | tv::mfOKButton);
+        centredBox(use_.app, outcomeBox, "Connection Established", tv::mfInformation | tv::mfOKButton);
         copyFlags();
         linkCommandsFollow();
         break;
@@ -82,12 +84,12 @@ void TLINKCOMMANDS::CONNECT() {
 }
 
 void TLINKCOMMANDS::DISCONNECT(bool ask) {
-    if (ask && centredBox(p_.app, wideBox, "Are you sure you want disconnect?",
+    if (ask && centredBox(use_.app, wideBox, "Are you sure you want disconnect?",
                           tv::mfConfirmation | tv::mfYesButton | tv::mfNoButton) == tv::cmNo)
         return;
     if (!link_.COMMENABLED) return;
     // The chat closes first, so that its close keystroke goes out before the disconnect.
-    if (p_.state.CHATENABLED) {
+    if (use_.state.CHATENABLED) {
         if (tv::TView* chat = chatWindow()) tv::message(chat, tv::evCommand, tv::cmClose, chat);
     }
     link_.DISCONNECT();
@@ -96,60 +98,60 @@ void TLINKCOMMANDS::DISCONNECT(bool ask) {
 }
 
 void TLINKCOMMANDS::SENDDICE() {
-    if (p_.state.COMMENABLED) link_.SENDDICE(p_.state.DICERESULT);
+    if (use_.state.COMMENABLED) link_.SENDDICE(use_.state.DICERESULT);
 }
 
 void TLINKCOMMANDS::RECEIVEDICE() {
     // Read to its end either way, so that the bytes after it are read as what they are.
-    const bool take = (p_.state.PREFFLAGS & charfiles::PREFAUTORECVDICE) != 0;
-    if (link_.RECEIVEDICE(p_.state.DICERESULT, take)) p_.desktop.broadcast(CMSHOWDICE);
+    const bool take = (use_.state.PREFFLAGS & charfiles::PREFAUTORECVDICE) != 0;
+    if (link_.RECEIVEDICE(use_.state.DICERESULT, take)) use_.desktop.broadcast(CMSHOWDICE);
 }
 
 void TLINKCOMMANDS::GENERALCHAT() {
-    if (!p_.state.COMMENABLED) return;
+    if (!use_.state.COMMENABLED) return;
     link_.SENDASKCHATGEN();
     openChat("");
 }
 
 void TLINKCOMMANDS::PRIVATECHAT() {
-    if (!p_.state.COMMENABLED) return;
+    if (!use_.state.COMMENABLED) return;
     const int index = SELECTPLAYER();
     if (index < 0) return;
     link_.SENDASKCHATSPEC(static_cast<std::uint8_t>(index));
-    openChat(comlink::chatFileName(p_.state.PLAYERS.at(index)->NAME));
+    openChat(comlink::chatFileName(use_.state.PLAYERS.at(index)->NAME));
 }
 
 int TLINKCOMMANDS::SELECTPLAYER() {
     std::vector<std::string> names;
-    p_.state.PLAYERS.forEach([&](const TPLAYER& player) { names.push_back(player.NAME); });
-    return SELECTFROM(p_.app, "Select Player", std::move(names));
+    use_.state.PLAYERS.forEach([&](const TPLAYER& player) { names.push_back(player.NAME); });
+    return SELECTFROM(use_.app, "Select Player", std::move(names));
 }
 
 void TLINKCOMMANDS::PLAYERJOINED() {
     const std::optional<std::string> name = link_.READPLAYERNAME();
     if (!name) return;
-    tracker::PLAYERJOINED(p_.state, *name);
-    p_.desktop.broadcast(CMPLAYERSUPDATE);
+    tracker::PLAYERJOINED(use_.state, *name);
+    use_.desktop.broadcast(CMPLAYERSUPDATE);
     commandSets_.enableCommands(privateChatCommand);
 }
 
 void TLINKCOMMANDS::PLAYERLEFT() {
-    const auto index = link_.READPLAYERINDEX(static_cast<std::size_t>(p_.state.PLAYERS.getCount()));
+    const auto index = link_.READPLAYERINDEX(static_cast<std::size_t>(use_.state.PLAYERS.getCount()));
     if (!index) return;
-    tracker::PLAYERLEFT(p_.state, *index);
-    p_.desktop.broadcast(CMPLAYERSUPDATE);
-    if (p_.state.PLAYERS.getCount() == 0) commandSets_.disableCommands(privateChatCommand);
+    tracker::PLAYERLEFT(use_.state, *index);
+    use_.desktop.broadcast(CMPLAYERSUPDATE);
+    if (use_.state.PLAYERS.getCount() == 0) commandSets_.disableCommands(privateChatCommand);
 }
 
 void TLINKCOMMANDS::relayKey(std::uint16_t keyCode) {
-    if (p_.state.CHATENABLED) link_.SENDKEY(keyCode);
+    if (use_.state.CHATENABLED) link_.SENDKEY(keyCode);
 }
 
 void TLINKCOMMANDS::poll(tv::TEvent& event) {
 
-    if (p_.state.CHATENABLED) {
+    if (use_.state.CHATENABLED) {
         if (const auto key = link_.RECEIVEKEY()) event = tv::TEvent::key(*key);
-    } else if (p_.state.COMMENABLED) {
+    } else if (use_.state.COMMENABLED) {
         // Only the remote's messages become commands. Other bytes have no handler among
         // them and are dropped here: passed on, some would run the program's own
         // commands (3500 + 'o' is CMPREFS), so the remote could open the game master's
@@ -167,7 +169,7 @@ void TLINKCOMMANDS::closeAtExit() {
 }
 
 void TLINKCOMMANDS::sendByte(std::uint8_t byte) {
-    if (p_.state.COMMENABLED) p_.com.COMWRITECH(link_.port, byte);
+    if (use_.state.COMMENABLED) use_.com.COMWRITECH(link_.port, byte);
 }
 
 void TLINKCOMMANDS::chatClosing() {
@@ -177,32 +179,32 @@ void TLINKCOMMANDS::chatClosing() {
 }
 
 void TLINKCOMMANDS::openChat(const std::string& fileName) {
-    auto window = std::make_unique<TEDITWINDOW2>(fileName, p_.editors, *this);
+    auto window = std::make_unique<TEDITWINDOW2>(fileName, use_.editors, *this);
     link_.CHATENABLED = true;
     copyFlags();
     // A window that cannot open (its file unreadable) ends the chat at once, as its
     // close would, so that neither side stays in chat mode without a window.
-    if (!p_.app.insertWindow(std::move(window))) chatClosing();
+    if (!use_.app.insertWindow(std::move(window))) chatClosing();
 }
 
 tv::TView* TLINKCOMMANDS::chatWindow() const {
-    return p_.app.deskTop->firstThat([](tv::TView* v) { return dynamic_cast<TEDITWINDOW2*>(v) != nullptr; });
+    return use_.app.deskTop->firstThat([](tv::TView* v) { return dynamic_cast<TEDITWINDOW2*>(v) != nullptr; });
 }
 
 void TLINKCOMMANDS::copyFlags() {
-    p_.state.COMMENABLED = link_.COMMENABLED;
-    p_.state.CHATENABLED = link_.CHATENABLED;
+    use_.state.COMMENABLED = link_.COMMENABLED;
+    use_.state.CHATENABLED = link_.CHATENABLED;
 }
 
 void TLINKCOMMANDS::linkCommandsFollow() {
-    if (p_.state.COMMENABLED) {
+    if (use_.state.COMMENABLED) {
         commandSets_.disableCommands(connectCommand);
         commandSets_.enableCommands(linkUpCommands);
     } else {
         commandSets_.disableCommands(LINKCOMMANDS);
         commandSets_.enableCommands(connectCommand);
     }
-    p_.desktop.broadcast(CMSTATUSUPDATE);
+    use_.desktop.broadcast(CMSTATUSUPDATE);
 }
 
 }  // namespace tracker

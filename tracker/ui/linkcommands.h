@@ -8,7 +8,7 @@
 // PLAYERCOUNT); the protocol object keeps its own copy of the two flags for its
 // routines, and every change made here goes through the protocol and is copied back.
 #include <cstdint>
-#include <optional>
+#include <string>
 
 #include "charfiles/ui/commandsets.h"
 #include "link/async.h"
@@ -32,7 +32,7 @@ std::uint8_t COMPORTFOR(std::uint16_t linkPort);
 class TLINKCOMMANDS : public TLinkNotifier, public TCHATLINK {
 public:
     // What the link uses of the application; all of it outlives this object.
-    struct TLINKPARTS {
+    struct Collaborators {
         tv::TProgram& app;
         TTRACKERSTATE& state;
         TBroadcaster& desktop;
@@ -41,7 +41,7 @@ public:
         const dos::Clock& clock;             // the handshake's time-out
         comlink::THandshakePause pause;      // empty: wait for a byte or a millisecond
     };
-    explicit TLINKCOMMANDS(TLINKPARTS parts);
+    explicit TLINKCOMMANDS(Collaborators collaborators);
 
     // Carries out 242..246, 3501, 3504, 3506 and 3508 and returns true; false for any
     // other command.
@@ -80,7 +80,7 @@ private:
     void copyFlags();
     void linkCommandsFollow();
 
-    TLINKPARTS p_;
+    Collaborators use_;
     comlink::TLINK link_;
     charfiles::TPROGRAMCOMMANDSETS commandSets_;
 };

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -69,6 +70,13 @@ public:
         t->settle();
         remote.join();
         return remoteUp && t->app->STATE.COMMENABLED;
+    }
+
+    // General Chat from the menu command; the peer receives its code.
+    void openGeneralChat() {
+        command(tracker::CMGENCHAT);
+        t->settle();
+        EXPECT_EQ(wire::show(peer->read(1)), wire::show({wire::GENERALCHAT}));
     }
 
     void command(tracker::Command c) { t->display.push(tv::TEvent::command(c)); }
@@ -149,7 +157,7 @@ TEST_P(TrackerLink, ConnectsSendsStepsAndDiceAndDisconnectsWhenConfirmed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TrackerLink, testing::Values(Line{"pty", false}, Line{"tcp", true}),
-                         [](const auto& line) { return std::string(line.param.name); });
+                         [](const testing::TestParamInfo<Line>& test) { return std::string(test.param.name); });
 
 // The Connect box stays up, without buttons, while the program waits, and is on the
 // screen before the wait starts; the outcome box then stands at (15,5)-(60,11).
@@ -170,9 +178,16 @@ TEST(TrackerLinkConnect, TheBoxIsShownDuringTheWaitAndTheOutcomeAfterIt) {
     EXPECT_TRUE(l.t->onScreen("Connection Established")) << l.t->screen();
 }
 
-TEST(TrackerLinkDisconnect, NoKeepsTheLink) {
+TEST(TrackerLinkDisconnect, TheQuestionStandsAtItsBoundsAndNoKeepsTheLink) {
     LinkedTracker l;
     ASSERT_TRUE(l.connect());
+    // Left unanswered (the run ends waiting in it): a confirmation at (23,6)-(63,15).
+    l.command(tracker::CMDISCONNECT);
+    l.t->settle();
+    EXPECT_EQ(l.t->row(7)[23], '\xC9') << l.t->screen();
+    EXPECT_NE(l.t->row(7).find("Confirm"), std::string::npos) << l.t->screen();
+    EXPECT_TRUE(l.t->onScreen("Are you sure you want disconnect?")) << l.t->screen();
+
     l.command(tracker::CMDISCONNECT);
     l.t->display.pushKey(0x316E);  // "n"
     l.t->settle();
@@ -308,9 +323,7 @@ TEST(TrackerLinkReceive, AMessageArrivingDuringADialogWaitsForIt) {
 TEST(TrackerLinkChat, GeneralChatRelaysKeysBothWaysAndClosesWithThePeer) {
     LinkedTracker l;
     ASSERT_TRUE(l.connect());
-    l.command(tracker::CMGENCHAT);
-    l.t->settle();
-    expectBytes(*l.peer, {wire::GENERALCHAT});
+    l.openGeneralChat();
     ASSERT_NE(l.chat(), nullptr);
     EXPECT_TRUE(l.t->app->STATE.CHATENABLED);
     EXPECT_EQ(l.chat()->origin.x, 20);
@@ -337,9 +350,7 @@ TEST(TrackerLinkChat, GeneralChatRelaysKeysBothWaysAndClosesWithThePeer) {
 TEST(TrackerLinkChat, AfterTheChatClosesCodesAreCodesAgain) {
     LinkedTracker l;
     ASSERT_TRUE(l.connect());
-    l.command(tracker::CMGENCHAT);
-    l.t->settle();
-    expectBytes(*l.peer, {wire::GENERALCHAT});
+    l.openGeneralChat();
     l.peer->send(wire::closeChat());
     ASSERT_TRUE(l.runUntil([&] { return l.chat() == nullptr; }));
     expectBytes(*l.peer, wire::closeChat());
@@ -370,12 +381,33 @@ TEST(TrackerLinkChat, PrivateChatNamesThePlayersFileOrSendsNothingWhenCancelled)
     EXPECT_TRUE(file.ends_with("/Zed     .CHT")) << file;
 }
 
+// A private chat whose file cannot be read (here a directory of that name) opens no
+// window; the chat then ends at once, as its close would have ended it.
+TEST(TrackerLinkChat, AChatWindowThatCannotOpenEndsTheChat) {
+    LinkedTracker l;
+    // The chat's file is looked for in the current directory, here the test's own.
+    struct InDirectory {
+        explicit InDirectory(const std::string& dir) { std::filesystem::current_path(dir); }
+        ~InDirectory() { std::filesystem::current_path(before); }
+        std::filesystem::path before = std::filesystem::current_path();
+    } here(l.t->dir.path());
+    std::filesystem::create_directory("Al      .CHT");
+    ASSERT_TRUE(l.connect());
+    l.peer->send(wire::playerJoined("Al"));
+    ASSERT_TRUE(l.runUntil([&] { return l.players() == 1; }));
+    l.command(tracker::CMPRIVCHAT);
+    l.t->display.pushKey(tv::kbEnter);  // Select Player
+    l.t->display.pushKey(tv::kbEnter);  // the read error
+    l.t->settle();
+    expectBytes(*l.peer, {wire::PRIVATECHAT, 0, 0x60, 0x00});
+    EXPECT_EQ(l.chat(), nullptr);
+    EXPECT_FALSE(l.t->app->STATE.CHATENABLED);
+}
+
 TEST(TrackerLinkChat, DisconnectClosesTheChatFirstEvenWhenAnotherWindowIsActive) {
     LinkedTracker l;
     ASSERT_TRUE(l.connect());
-    l.command(tracker::CMGENCHAT);
-    l.t->settle();
-    expectBytes(*l.peer, {wire::GENERALCHAT});
+    l.openGeneralChat();
     l.t->keys({tv::kbAlt1});  // Characters Acting to the front; the key is relayed too
     expectBytes(*l.peer, wire::key(tv::kbAlt1));
 
