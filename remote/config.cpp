@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/dos/names.h"
 #include "platform/dos/paths.h"
 
 namespace remote {
@@ -26,7 +27,10 @@ std::uint16_t readWord(dos::RecordFile& file) {
 SYS CONFIGFILETYPE::open(const std::string& dir) {
     const std::string path = dos::joinPath(dir, CONFIGFILENAME);
     SYS settings;
-    if (!file_.open(path, dos::RecordFile::Access::readWrite)) {
+    // A file that is there but may not be written is still read, and never replaced:
+    // creating it anew would lose the settings it holds.
+    if (!file_.open(path, dos::RecordFile::Access::readWrite) ||
+        (dos::findExisting(path) && !file_.open(path, dos::RecordFile::Access::readOnly))) {
         settings.FLAGS = readWord(file_);
         settings.CPORT = readWord(file_);
         return settings;

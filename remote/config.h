@@ -23,9 +23,9 @@ struct SYS {
 class CONFIGFILETYPE {
 public:
     // Opens RMVORN.CFG in dir and reads the settings from it; a file shorter than two
-    // words leaves the missing values 0. When it cannot be opened it is created holding
-    // two zero words. A file that can be neither opened nor created leaves the program
-    // running on the values 0, with nothing kept open.
+    // words leaves the missing values 0. A file that may only be read is read (and later
+    // writes fail); when there is none it is created holding two zero words. A file that
+    // can be neither opened nor created leaves the program running on the values 0.
     SYS open(const std::string& dir);
     // Rewinds and writes both words; false when that failed (the caller goes on with the
     // values in memory).

@@ -51,10 +51,6 @@ protected:
 // Rebuilds the listing from the list; LINE - 1 rows are then in use.
 void PRINTALL(const TPLAYERLIST& list, TPLAYERROWS& rows, int& line);
 
-}  // namespace remote
-
-namespace remote {
-
 // Tells the tracker about changes of the list while the link is up (and nothing while
 // it is down). Passwords are never part of it.
 class TPLAYERANNOUNCER {
