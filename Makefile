@@ -6,13 +6,19 @@ WERROR_FLAG := $(if $(filter true,$(CI)),-DVORN_WERROR=ON,)
 APT_PACKAGES := build-essential cmake pkg-config libncurses-dev libgtest-dev libgmock-dev \
                 libbenchmark-dev tmux socat libao-dev \
                 libhersheyfont-dev hershey-fonts-data libsixel-dev libpng-dev
+# Only the fuzz harnesses need clang and libFuzzer (Debian 12: version 14).
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev libfuzzer-14-dev
+FUZZ_BUILD    ?= build-fuzz
+FUZZ_SECONDS  ?= 60
+SANITIZE_BUILD ?= build-sanitize
 
-.PHONY: all deps build run play-dir test bench clean
+.PHONY: all deps build run play-dir test bench clean fuzz-deps fuzz test-sanitize
 
 all: build
 
-deps:
-	@missing=""; for p in $(APT_PACKAGES); do \
+# Installs the Debian packages of $(1) that are missing.
+define install-missing
+	@missing=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -20,6 +26,10 @@ deps:
 	  export DEBIAN_FRONTEND=noninteractive; \
 	  apt-get update -qq && apt-get install -y -qq --no-install-recommends $$missing </dev/null; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(APT_PACKAGES))
 
 build:
 	cmake -S . -B $(BUILD) $(WERROR_FLAG) >/dev/null
@@ -40,5 +50,20 @@ test: deps build
 bench: deps build
 	bash bench/run.sh $(BUILD)
 
+# Every test, built with AddressSanitizer and UndefinedBehaviorSanitizer: the first fault fails it.
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DVORN_SANITIZE=ON $(WERROR_FLAG) >/dev/null
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j$(JOBS)
+
+fuzz-deps:
+	$(call install-missing,$(FUZZ_PACKAGES))
+
+# Each harness for FUZZ_SECONDS; prints executions per second and findings per harness.
+fuzz: deps fuzz-deps
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DVORN_FUZZ=ON >/dev/null
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_all
+	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)

@@ -31,6 +31,7 @@ public:
     ByteReader(std::span<const std::uint8_t> bytes, std::size_t pos) : bytes_(bytes), pos_(pos) {}
 
     bool failed() const { return failed_; }
+    std::size_t position() const { return pos_; }
     // An unsigned little-endian number of `width` bytes (1, 2 or 4).
     std::uint32_t u(std::size_t width) {
         if (!take(width)) return 0;
@@ -79,9 +80,10 @@ bool spend(std::size_t& room, std::size_t cost) {
     return true;
 }
 
-// Reads the topic at `offset`, spending what it takes in memory from room; an empty error
-// means it is sound (links still unchecked).
-std::string readTopic(std::span<const std::uint8_t> bytes, std::size_t offset, HelpTopic& t, std::size_t& room) {
+// Reads the topic at `offset`, spending what it takes in memory from room, and sets `end`
+// just past it; an empty error means it is sound (links still unchecked).
+std::string readTopic(std::span<const std::uint8_t> bytes, std::size_t offset, HelpTopic& t, std::size_t& room,
+                      std::size_t& end) {
     ByteReader in(bytes, offset);
     t.context = static_cast<HelpContext>(in.u(2));
     t.title = in.text(in.u(1));
@@ -102,6 +104,7 @@ std::string readTopic(std::span<const std::uint8_t> bytes, std::size_t offset, H
         t.links.push_back(r);
     }
     if (in.failed()) return "topic runs past the end of the file";
+    end = in.position();
     for (const HelpCrossRef& r : t.links)
         if (r.line >= t.lines.size() || r.length == 0 ||
             std::size_t(r.column) + r.length > t.lines[r.line].size())
@@ -189,13 +192,21 @@ HelpFileResult HelpFile::parse(std::span<const std::uint8_t> bytes) {
     HelpFile file;
     std::size_t room = bytes.size() * decodedPerFileByte;
     ByteReader index(bytes, headerSize);
+    // Topics written by the compiler never share bytes, so together they fit in the file
+    // after the index. Holding them to that keeps what a file can make the reader hold
+    // to the file's size: index entries that all lead into one long topic text would
+    // otherwise have it copied once per entry.
+    std::size_t topicBytesLeft = bytes.size() - headerSize - count * indexEntrySize;
     for (std::size_t i = 0; i < count; ++i) {
         const auto context = static_cast<HelpContext>(index.u(2));
         const std::size_t offset = index.u(4);
         if (i > 0 && context <= file.topics_.back().context) return refused("index out of order");
         HelpTopic t;
         if (offset >= bytes.size()) return refused("topic outside the file");
-        if (std::string why = readTopic(bytes, offset, t, room); !why.empty()) return refused(why);
+        std::size_t end = offset;
+        if (std::string why = readTopic(bytes, offset, t, room, end); !why.empty()) return refused(why);
+        if (end - offset > topicBytesLeft) return refused("topics share bytes, so they take far more room than the file");
+        topicBytesLeft -= end - offset;
         if (t.context != context) return refused("topic does not match its index entry");
         file.topics_.push_back(std::move(t));
     }

@@ -152,7 +152,14 @@ void TLINKCOMMANDS::poll(tv::TEvent& event) {
     if (use_.state.CHATENABLED) {
         if (const auto key = link_.RECEIVEKEY()) event = tv::TEvent::key(*key);
     } else if (use_.state.COMMENABLED) {
-        if (const int command = link_.TRACKERPOLL()) event = tv::TEvent::command(static_cast<Command>(command));
+        // Only the remote's messages become commands. Other bytes have no handler among
+        // them and are dropped here: passed on, some would run the program's own
+        // commands (3500 + 'o' is CMPREFS), so the remote could open the game master's
+        // dialogs.
+        const int command = link_.TRACKERPOLL();
+        if (command == CMRECEIVEDICE || command == CMPLAYERLEFT || command == CMPLAYERJOINED ||
+            command == CMREMDISCONNECT)
+            event = tv::TEvent::command(static_cast<Command>(command));
     }
 }
 

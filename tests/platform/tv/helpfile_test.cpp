@@ -227,6 +227,28 @@ TEST(HelpFile, OpenRefusesWhatIsNoRegularFileWithoutWaiting) {
     EXPECT_FALSE(HelpFile::open(dir.path()).file.has_value());
 }
 
+TEST(HelpFile, TopicsSharingBytesAreRefused) {
+    // Topic 2's entry leads into the text of topic 1, which holds the 7 bytes of a whole
+    // topic. Were such a file accepted, entries leading into one long text could make the
+    // reader copy that text once per entry.
+    const std::uint8_t topic2[] = {2, 0, 0, 0, 0, 0, 0};  // context 2, no title, lines or links
+    std::vector<std::uint8_t> bytes =
+        tv::encodeHelpFile({HelpTopic{1, "", {std::string(std::begin(topic2), std::end(topic2))}, {}},
+                            HelpTopic{2, "", {}, {}}});
+    const std::size_t firstTopic = tv::helpformat::headerSize + 2 * tv::helpformat::indexEntrySize;
+    const std::size_t insideFirst = firstTopic + 2 + 1 + 2 + 2;  // context, title length, line count, line length
+    bytes.resize(bytes.size() - sizeof topic2);  // topic 2's own bytes go; its entry leads into topic 1
+    const std::size_t secondOffset = tv::helpformat::headerSize + tv::helpformat::indexEntrySize + 2;
+    for (int i = 0; i < 4; ++i) bytes[secondOffset + i] = static_cast<std::uint8_t>(insideFirst >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        bytes[tv::helpformat::sizeOffset + i] = static_cast<std::uint8_t>(bytes.size() >> (8 * i));
+    reseal(bytes);
+
+    const tv::HelpFileResult r = HelpFile::parse(bytes);
+    EXPECT_FALSE(r.file.has_value());
+    EXPECT_NE(r.error.find("topics share bytes"), std::string::npos) << r.error;
+}
+
 namespace {
 
 const std::string trackerHelpSource = std::string(VORN_SOURCE_DIR) + "/tracker/help/vorn2hlp.txt";

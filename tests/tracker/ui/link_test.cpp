@@ -273,6 +273,36 @@ TEST(TrackerLinkReceive, PlayersAreMirroredAndSwitchPrivateChat) {
     EXPECT_FALSE(l.enabled(tracker::CMPRIVCHAT));
 }
 
+TEST(TrackerLinkReceive, OnlyLinkMessagesBecomeCommands) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    // 'o' is 3500 + 111 = CMPREFS and 'd' 3500 + 100 = CMPLAYERSUPDATE: a byte from the
+    // remote must not run the game master's own commands.
+    l.peer->send(wire::Bytes{'o', 'd'});
+    l.peer->send(wire::playerJoined("Al"));
+    bool dialog = false;
+    ASSERT_TRUE(l.runUntil([&] {
+        dialog = dialog || l.t->onScreen("Set Preferences");
+        return l.players() == 1;
+    }));
+    EXPECT_FALSE(dialog);
+}
+
+TEST(TrackerLinkDisconnect, TheLinkConnectsAgainAfterBytesFollowedTheDisconnect) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    // Bytes behind the remote's 8 are still arriving when the port closes; the next
+    // Connect's check of the port must not mistake one of them for its own test byte.
+    wire::Bytes burst{wire::DISCONNECT};
+    burst.resize(201, 13);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        l.peer->send(burst);
+        ASSERT_TRUE(l.runUntil([&] { return !l.t->app->STATE.COMMENABLED; }));
+        l.peer->readUntilQuiet(100ms, 1s);
+        ASSERT_TRUE(l.connect()) << "attempt " << attempt << "\n" << l.t->screen();
+    }
+}
+
 TEST(TrackerLinkReceive, AMessageArrivingDuringADialogWaitsForIt) {
     LinkedTracker l;
     ASSERT_TRUE(l.connect());
