@@ -51,8 +51,10 @@ bench: deps build
 	bash bench/run.sh $(BUILD)
 
 # Every test, built with AddressSanitizer and UndefinedBehaviorSanitizer: the first fault fails it.
+# Warnings are judged by the plain build: with the sanitizers GCC warns of overflows on
+# paths its own instrumentation adds, so this build does not turn them into errors.
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DVORN_SANITIZE=ON $(WERROR_FLAG) >/dev/null
+	cmake -S . -B $(SANITIZE_BUILD) -DVORN_SANITIZE=ON >/dev/null
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j$(JOBS)
 
