@@ -22,6 +22,14 @@ const char* const listFullText = "\x03No room for another player: the Players wi
 const char* const nameTakenText = "\x03" "A player of that name exists.";
 const char* const wrongPasswordText = "\x03Wrong password.";
 
+// The tracker reads a name from a blank-padded field, so "Bob" and "Bob " would be one
+// player there and two here, and the two lists would fall out of step. Trailing blanks
+// are dropped: a name is what the tracker will read.
+std::string typedName(std::string name) {
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
 tv::TInputLine* insertField(tv::TDialog& d, const tv::TRect& bounds, const tv::TRect& labelBounds,
                             const char* caption, std::uint8_t mask) {
     auto* line = d.insert(std::make_unique<tv::TInputLine>(bounds, static_cast<int>(PLAYERNAMEMAX)));
@@ -102,7 +110,7 @@ void TPLAYERCOMMANDS::NEWPLAYER() {
         if (app_.deskTop->execView(*dialog) == tv::cmCancel) break;
         const tv::TDataRecord data = dialog->getDataRecord();
         std::size_t pos = 0;
-        const PLAYERTYPE entered{tv::readField<std::string>(data, pos), tv::readField<std::string>(data, pos)};
+        const PLAYERTYPE entered{typedName(tv::readField<std::string>(data, pos)), tv::readField<std::string>(data, pos)};
         if (entered.NAME.empty()) break;
         if (state_.PLAYERS.getCount() >= static_cast<int>(MAXPLAYERS)) {
             // Every player must have a row in the Players window, which has 20.
@@ -142,7 +150,7 @@ void TPLAYERCOMMANDS::EDITPLAYER(int index) {
     dialog->helpCtx = HCPLAYERS;
     if (app_.executeDialog(std::move(dialog), &data) == tv::cmCancel) return;
     std::size_t pos = 0;
-    const PLAYERTYPE edited{tv::readField<std::string>(data, pos), tv::readField<std::string>(data, pos)};
+    const PLAYERTYPE edited{typedName(tv::readField<std::string>(data, pos)), tv::readField<std::string>(data, pos)};
     if (edited.NAME.empty()) return;
     // A name another player has would not be inserted, and the edited player would be
     // lost; the edit is refused instead.

@@ -193,6 +193,9 @@ std::string TTESTAPP::CALCHELPNAME() const {
 void TTESTAPP::showHelp(tv::TEvent& event) {
     if (helpOpen_) return;
     const TSCOPEDFLAG helpInUse(helpOpen_);
+    // Help asked for from the desktop runs its own loop here, outside handleEvent: link
+    // bytes must wait in the ring for it too, or a code would go to the help window.
+    const TSCOPEDFLAG dispatching(dispatching_);
     const std::string path = CALCHELPNAME();
     auto help = path.empty() ? tv::HelpFileResult{} : tv::HelpFile::open(path);
     if (!help.file) {

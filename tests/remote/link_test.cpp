@@ -86,6 +86,22 @@ TEST(RemoteLink, FollowsTheTrackersSegmentStepsAndIgnoresOtherBytes) {
     ASSERT_TRUE(l.deliver({wire::RESETSEGMENT}, [&] { return s.SEGMEN == 12 && s.TURN == 0; }));
 }
 
+TEST(RemoteLink, ACodeThatArrivesWhileHelpIsOpenActsOnceHelpCloses) {
+    LinkedRemote l;
+    ASSERT_TRUE(l.connect());
+    l.r.display.setStarvationLimit(100);
+    // The help window's own loop runs meanwhile.
+    std::thread peer([&] {
+        std::this_thread::sleep_for(Ms(300));
+        l.peer.send({wire::NEXTSEGMENT});
+        std::this_thread::sleep_for(Ms(500));
+        l.r.display.pushKey(tv::kbEsc);
+    });
+    l.r.keys({tv::kbF1});
+    peer.join();
+    EXPECT_TRUE(l.r.settleUntil([&] { return l.r.app->STATE.SEGMEN == 1; })) << l.r.screen();
+}
+
 TEST(RemoteLink, StepsSoundOnlyWithSoundsSet) {
     for (const bool soundsOn : {false, true}) {
         LinkedRemote l({static_cast<unsigned char>(soundsOn ? 1 : 0), 0, 0, 0});

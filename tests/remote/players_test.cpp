@@ -66,6 +66,20 @@ TEST(RemotePlayers, NewPlayerAddsUntilCancelAndTheWindowListsThemByName) {
     EXPECT_TRUE(r.enabled(remote::CMREMPLAYER));
 }
 
+TEST(RemotePlayers, TrailingBlanksOfANameAreDroppedAsTheTrackerWouldReadThem) {
+    RemoteApp r;
+    r.start();
+    // "Ann  " is Ann again; a name of blanks is an empty one and ends the dialog.
+    addPlayers(r, {{"Ann", ""}, {"Ann  ", ""}, {"Bo b ", ""}, {"   ", ""}, {"Carl", ""}});
+    EXPECT_EQ(names(r.app->STATE.PLAYERS), (std::vector<std::string>{"Ann", "Bo b"}));
+    r.display.pushKey(tv::kbF6);
+    r.display.pushKey(tv::kbEnter);
+    r.display.pushText("Zed ");
+    r.display.pushKey(tv::kbEnter);
+    r.settle();
+    EXPECT_EQ(names(r.app->STATE.PLAYERS), (std::vector<std::string>{"Bo b", "Zed"}));
+}
+
 TEST(RemotePlayers, TheDialogOpensOnTheNameLineAndMasksThePassword) {
     RemoteApp r;
     r.start();
