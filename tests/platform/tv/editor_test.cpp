@@ -350,8 +350,8 @@ TEST(Editor, TheDefaultDialogAsksInAMessageBox) {
 TEST(Editor, EditsBeyondThePoolAreRefused) {
     // Room for the empty line and two bytes: the third byte, a new line and a paste
     // each get "Not enough memory" and change nothing.
+    EditorPool pool(EditBuffer::memoryFor(2, 1));  // outlives the window's editor
     EditorHarness h;
-    EditorPool pool(EditBuffer::memoryFor(2, 1));
     h.services.pool = &pool;
     TEditWindow* w = h.open("");
     ASSERT_NE(w, nullptr);
