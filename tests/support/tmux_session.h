@@ -3,7 +3,8 @@
 // server of its own (its socket lives in the session's temporary directory, so the
 // user's tmux is never touched), 80x25 by default, in a fresh working directory. The
 // destructor always kills the server and removes the directory, also when the test
-// failed.
+// failed. The waits return as soon as what they wait for is there; their limits are
+// generous for a slow machine or a sanitizer build.
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -43,14 +44,14 @@ public:
 
     // Polls the screen until text (UTF-8) appears anywhere on it; false after timeout.
     bool waitForText(const std::string& text,
-                     std::chrono::milliseconds timeout = std::chrono::seconds(5));
+                     std::chrono::milliseconds timeout = std::chrono::seconds(30));
     // Polls until text is no longer on the screen; false after timeout.
     bool waitForTextGone(const std::string& text,
-                         std::chrono::milliseconds timeout = std::chrono::seconds(5));
+                         std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
     // Polls until the screen is exactly rows (as screen() gives them); false after timeout.
     bool waitForScreen(const std::vector<std::string>& rows,
-                       std::chrono::milliseconds timeout = std::chrono::seconds(5));
+                       std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
     // The visible lines (height of them), UTF-8, trailing blanks removed.
     std::vector<std::string> screen();
@@ -61,7 +62,7 @@ public:
     std::string dump();
 
     // Waits for the program to end and returns its exit status; nothing after timeout.
-    std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
     void resize(int width, int height);
     // The process id of the program (tmux runs it through env, which execs it).
