@@ -148,11 +148,25 @@ void TLINKCOMMANDS::relayKey(std::uint16_t keyCode) {
 }
 
 void TLINKCOMMANDS::poll(tv::TEvent& event) {
-
     if (use_.state.CHATENABLED) {
-        if (const auto key = link_.RECEIVEKEY()) event = tv::TEvent::key(*key);
+        if (const auto key = link_.RECEIVEKEY()) receiveChatKey(*key);
     } else if (use_.state.COMMENABLED) {
         if (const int command = link_.TRACKERPOLL()) event = tv::TEvent::command(static_cast<Command>(command));
+    }
+}
+
+void TLINKCOMMANDS::receiveChatKey(std::uint16_t keyCode) {
+    // The other side's keys are its typing in the chat: they go to the chat window alone,
+    // whichever window is in front, and never reach the menus, the status line or the
+    // desktop's windows, so the remote cannot run the tracker's commands. Its close key
+    // closes the chat window, which answers with its own.
+    tv::TView* chat = chatWindow();
+    if (!chat) return;
+    if (keyCode == comlink::CHATCLOSEKEY) {
+        tv::message(chat, tv::evCommand, tv::cmClose, chat);
+    } else {
+        tv::TEvent key = tv::TEvent::key(keyCode);
+        chat->handleEvent(key);
     }
 }
 

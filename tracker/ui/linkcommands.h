@@ -61,7 +61,8 @@ public:
 
     // The event source's hooks. A key typed here goes to the other side as well while a
     // chat is open. With no event: one poll of the link, whose byte becomes a command
-    // (3500 + the byte) or, in a chat, the first half of a keystroke from the other side.
+    // (3500 + the byte) or, in a chat, the first half of a keystroke from the other side,
+    // which is typed into the chat window.
     void relayKey(std::uint16_t keyCode);
     void poll(tv::TEvent& event);
     // Whether the next poll has a byte to take.
@@ -77,6 +78,7 @@ public:
 
 private:
     void openChat(const std::string& fileName);
+    void receiveChatKey(std::uint16_t keyCode);
     // The chat window on the desktop, if one is open.
     tv::TView* chatWindow() const;
     void copyFlags();

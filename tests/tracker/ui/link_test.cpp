@@ -317,6 +317,30 @@ TEST(TrackerLinkChat, GeneralChatRelaysKeysBothWaysAndClosesWithThePeer) {
     EXPECT_TRUE(l.t->onScreen("Save untitled file?")) << l.t->screen();
 }
 
+// The remote's keys are typed into the chat, whichever window is in front: its F10, Right
+// and Alt+Q do not reset, step or quit the tracker, and its close still closes the chat.
+TEST(TrackerLinkChat, TheRemotesKeysReachOnlyTheChatWindow) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    l.t->keys({tv::kbRight});
+    expectBytes(*l.peer, {wire::NEXTSEGMENT});
+    l.openGeneralChat();
+    l.t->keys({tv::kbAlt1});  // Characters Acting to the front
+    expectBytes(*l.peer, wire::key(tv::kbAlt1));
+
+    const std::uint16_t remoteKeys[] = {tv::kbF10, tv::kbRight, tv::kbAltQ, 0x2D78 /* "x" */};
+    for (std::uint16_t k : remoteKeys) l.peer->send(wire::key(k));
+    ASSERT_TRUE(l.runUntil([&] { return l.chat()->editor->buffer().text() == "x"; })) << l.t->screen();
+    EXPECT_EQ(l.t->app->STATE.SEGMEN, 1);
+    EXPECT_FALSE(l.t->onScreen("Communications Link: OFF"));
+    expectSilence(*l.peer);
+
+    l.peer->send(wire::closeChat());
+    l.runUntil([&] { return !l.t->app->STATE.CHATENABLED; });
+    EXPECT_FALSE(l.t->app->STATE.CHATENABLED);
+    expectBytes(*l.peer, wire::closeChat());
+}
+
 TEST(TrackerLinkChat, AfterTheChatClosesCodesAreCodesAgain) {
     LinkedTracker l;
     ASSERT_TRUE(l.connect());
