@@ -98,7 +98,7 @@ void TLINKCOMMANDS::DISCONNECT(bool ask) {
 }
 
 void TLINKCOMMANDS::SENDDICE() {
-    if (use_.state.COMMENABLED) link_.SENDDICE(use_.state.DICERESULT);
+    if (codesMayGo()) link_.SENDDICE(use_.state.DICERESULT);
 }
 
 void TLINKCOMMANDS::RECEIVEDICE() {
@@ -108,13 +108,13 @@ void TLINKCOMMANDS::RECEIVEDICE() {
 }
 
 void TLINKCOMMANDS::GENERALCHAT() {
-    if (!use_.state.COMMENABLED) return;
+    if (!codesMayGo()) return;
     link_.SENDASKCHATGEN();
     openChat("");
 }
 
 void TLINKCOMMANDS::PRIVATECHAT() {
-    if (!use_.state.COMMENABLED) return;
+    if (!codesMayGo()) return;
     const int index = SELECTPLAYER();
     if (index < 0) return;
     link_.SENDASKCHATSPEC(static_cast<std::uint8_t>(index));
@@ -176,7 +176,14 @@ void TLINKCOMMANDS::closeAtExit() {
 }
 
 void TLINKCOMMANDS::sendByte(std::uint8_t byte) {
-    if (use_.state.COMMENABLED) use_.com.COMWRITECH(link_.port, byte);
+    if (codesMayGo()) use_.com.COMWRITECH(link_.port, byte);
+}
+
+bool TLINKCOMMANDS::codesMayGo() const {
+    // During a chat both sides read the line as keystroke pairs: a code sent then would
+    // be taken as half a keystroke and put every later pair out of step, the chat's
+    // close among them. So nothing but keystrokes goes out, and no second chat opens.
+    return use_.state.COMMENABLED && !use_.state.CHATENABLED;
 }
 
 void TLINKCOMMANDS::chatClosing() {

@@ -71,7 +71,7 @@ public:
     // Program exit: an open port is closed without telling the other side.
     void closeAtExit();
 
-    // TLinkNotifier: the segment step and reset bytes, not waiting.
+    // TLinkNotifier: the segment step and reset bytes, not waiting; none during a chat.
     void sendByte(std::uint8_t byte) override;
     // TCHATLINK: a chat window closes.
     void chatClosing() override;
@@ -81,6 +81,8 @@ private:
     void receiveChatKey(std::uint16_t keyCode);
     // The chat window on the desktop, if one is open.
     tv::TView* chatWindow() const;
+    // Whether a message may be sent: the link is up and no chat is open.
+    bool codesMayGo() const;
     void copyFlags();
     void linkCommandsFollow();
 

@@ -341,6 +341,31 @@ TEST(TrackerLinkChat, TheRemotesKeysReachOnlyTheChatWindow) {
     expectBytes(*l.peer, wire::closeChat());
 }
 
+// While a chat is open the line carries keystroke pairs only: a step, a reset, Send Dice
+// or a second chat sends no code that would put the pairs out of step.
+TEST(TrackerLinkChat, DuringAChatOnlyKeystrokesGoOut) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    l.openGeneralChat();
+    l.t->keys({tv::kbAlt1});  // Characters Acting to the front, where Right steps
+    expectBytes(*l.peer, wire::key(tv::kbAlt1));
+    // Right is a key of the chat; the status line's F10 and F2 become commands.
+    l.t->keys({tv::kbRight});
+    EXPECT_EQ(l.t->app->STATE.SEGMEN, 1);
+    l.t->keys({tv::kbF10, tv::kbF2});
+    EXPECT_EQ(l.t->app->STATE.SEGMEN, 12);
+    expectBytes(*l.peer, wire::key(tv::kbRight));
+    l.command(tracker::CMGENCHAT);
+    l.t->settle();
+    expectSilence(*l.peer);
+    int chats = 0;
+    l.t->app->deskTop->firstThat([&](tv::TView* v) {
+        chats += dynamic_cast<tracker::TEDITWINDOW2*>(v) != nullptr;
+        return false;
+    });
+    EXPECT_EQ(chats, 1);
+}
+
 TEST(TrackerLinkChat, AfterTheChatClosesCodesAreCodesAgain) {
     LinkedTracker l;
     ASSERT_TRUE(l.connect());
