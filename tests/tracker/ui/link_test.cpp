@@ -273,6 +273,22 @@ TEST(TrackerLinkReceive, PlayersAreMirroredAndSwitchPrivateChat) {
     EXPECT_FALSE(l.enabled(tracker::CMPRIVCHAT));
 }
 
+// Bytes that are no code of the link run nothing, even where 3500 plus the byte names a
+// command of the tracker's ('o' would be Set Preferences); the next message is read.
+TEST(TrackerLinkReceive, StrayBytesRunNoCommand) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    l.peer->send({'o', 'd', 0xFF, 10, 0xAA});
+    l.peer->send(wire::playerJoined("Al"));
+    bool prefsShown = false;  // each pass ends waiting in a dialog that opened
+    ASSERT_TRUE(l.runUntil([&] {
+        prefsShown = prefsShown || l.t->onScreen("Set Preferences");
+        return l.players() == 1;
+    }));
+    EXPECT_FALSE(prefsShown);
+    EXPECT_TRUE(l.t->app->STATE.COMMENABLED);
+}
+
 TEST(TrackerLinkReceive, AMessageArrivingDuringADialogWaitsForIt) {
     LinkedTracker l;
     ASSERT_TRUE(l.connect());
