@@ -191,8 +191,13 @@ bool TLINKCOMMANDS::codesMayGo() const {
     return use_.state.COMMENABLED && !use_.state.CHATENABLED;
 }
 
-void TLINKCOMMANDS::chatClosing() {
-    if (!link_.CHATENABLED) return;
+void TLINKCOMMANDS::chatClosing(const tv::TView& window) {
+    if (!link_.CHATENABLED || &window != chat_) return;
+    endChat();
+}
+
+void TLINKCOMMANDS::endChat() {
+    chat_ = nullptr;
     link_.CLOSECHAT();
     copyFlags();
 }
@@ -203,12 +208,11 @@ void TLINKCOMMANDS::openChat(const std::string& fileName) {
     copyFlags();
     // A window that cannot open (its file unreadable) ends the chat at once, as its
     // close would, so that neither side stays in chat mode without a window.
-    if (!use_.app.insertWindow(std::move(window))) chatClosing();
+    chat_ = use_.app.insertWindow(std::move(window));
+    if (!chat_) endChat();
 }
 
-tv::TView* TLINKCOMMANDS::chatWindow() const {
-    return use_.app.deskTop->firstThat([](tv::TView* v) { return dynamic_cast<TEDITWINDOW2*>(v) != nullptr; });
-}
+tv::TView* TLINKCOMMANDS::chatWindow() const { return link_.CHATENABLED ? chat_ : nullptr; }
 
 void TLINKCOMMANDS::copyFlags() {
     use_.state.COMMENABLED = link_.COMMENABLED;

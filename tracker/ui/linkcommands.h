@@ -74,10 +74,12 @@ public:
     // TLinkNotifier: the segment step and reset bytes, not waiting; none during a chat.
     void sendByte(std::uint8_t byte) override;
     // TCHATLINK: a chat window closes.
-    void chatClosing() override;
+    void chatClosing(const tv::TView& window) override;
 
 private:
     void openChat(const std::string& fileName);
+    // Chat mode off and the close keystroke out.
+    void endChat();
     void receiveChatKey(std::uint16_t keyCode);
     // The chat window on the desktop, if one is open.
     tv::TView* chatWindow() const;
@@ -87,6 +89,8 @@ private:
     void linkCommandsFollow();
 
     Collaborators use_;
+    // The window of the open chat, owned by the desktop; null while no chat is open.
+    TEDITWINDOW2* chat_ = nullptr;
     comlink::TLINK link_;
     charfiles::TPROGRAMCOMMANDSETS commandSets_;
 };

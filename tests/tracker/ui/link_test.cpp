@@ -382,6 +382,31 @@ TEST(TrackerLinkChat, DuringAChatOnlyKeystrokesGoOut) {
     EXPECT_EQ(chats, 1);
 }
 
+// A chat window whose save question was cancelled stays open after its chat ended; its
+// later close leaves the next chat running.
+TEST(TrackerLinkChat, ClosingAnEndedChatsWindowLeavesTheOpenChatAlone) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    l.openGeneralChat();
+    tv::TView* ended = l.chat();
+    l.peer->send(wire::key(0x186F));  // "o"
+    l.peer->send(wire::closeChat());
+    ASSERT_TRUE(l.runUntil([&] { return l.t->onScreen("Save untitled file?"); })) << l.t->screen();
+    l.t->keys({tv::kbEsc});  // Cancel: the window stays
+    expectBytes(*l.peer, wire::closeChat());
+    ASSERT_EQ(l.chat(), ended);
+
+    l.openGeneralChat();
+    ASSERT_NE(l.chat(), ended);
+    ended->select();
+    l.t->keys({0x6000, 0x316E});  // Ctrl+F3 closes it; "n": not saved
+    EXPECT_TRUE(l.t->app->STATE.CHATENABLED);
+    EXPECT_EQ(l.chat(), l.t->app->deskTop->current) << l.t->screen();
+    // The answer is a keystroke of the open chat; no close follows it.
+    expectBytes(*l.peer, wire::key(0x316E));
+    expectSilence(*l.peer);
+}
+
 TEST(TrackerLinkChat, AfterTheChatClosesCodesAreCodesAgain) {
     LinkedTracker l;
     ASSERT_TRUE(l.connect());
