@@ -12,7 +12,7 @@ TEDITWINDOW2::TEDITWINDOW2(const std::string& fileName, tv::TEditorServices& ser
 void TEDITWINDOW2::handleEvent(tv::TEvent& event) {
     const bool closing = event.what == tv::evCommand && event.message.command == tv::cmClose &&
                          (event.message.infoPtr == nullptr || event.message.infoPtr == this);
-    if (closing) link_.chatClosing();
+    if (closing) link_.chatClosing(*this);
     tv::TEditWindow::handleEvent(event);
 }
 

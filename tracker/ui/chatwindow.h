@@ -13,9 +13,10 @@ namespace tracker {
 class TCHATLINK {
 public:
     virtual ~TCHATLINK() = default;
-    // Ends chat mode, sending the close keystroke to the other side; nothing when chat
-    // mode has already ended.
-    virtual void chatClosing() = 0;
+    // A chat window closes: when it is the open chat's window, chat mode ends and the
+    // close keystroke goes to the other side; nothing for a window left open after its
+    // chat ended (its save question cancelled), or when chat mode has already ended.
+    virtual void chatClosing(const tv::TView& window) = 0;
 };
 
 class TEDITWINDOW2 : public tv::TEditWindow {

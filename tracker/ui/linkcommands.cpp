@@ -98,7 +98,7 @@ void TLINKCOMMANDS::DISCONNECT(bool ask) {
 }
 
 void TLINKCOMMANDS::SENDDICE() {
-    if (use_.state.COMMENABLED) link_.SENDDICE(use_.state.DICERESULT);
+    if (codesMayGo()) link_.SENDDICE(use_.state.DICERESULT);
 }
 
 void TLINKCOMMANDS::RECEIVEDICE() {
@@ -108,13 +108,13 @@ void TLINKCOMMANDS::RECEIVEDICE() {
 }
 
 void TLINKCOMMANDS::GENERALCHAT() {
-    if (!use_.state.COMMENABLED) return;
+    if (!codesMayGo()) return;
     link_.SENDASKCHATGEN();
     openChat("");
 }
 
 void TLINKCOMMANDS::PRIVATECHAT() {
-    if (!use_.state.COMMENABLED) return;
+    if (!codesMayGo()) return;
     const int index = SELECTPLAYER();
     if (index < 0) return;
     link_.SENDASKCHATSPEC(static_cast<std::uint8_t>(index));
@@ -148,18 +148,30 @@ void TLINKCOMMANDS::relayKey(std::uint16_t keyCode) {
 }
 
 void TLINKCOMMANDS::poll(tv::TEvent& event) {
-
     if (use_.state.CHATENABLED) {
-        if (const auto key = link_.RECEIVEKEY()) event = tv::TEvent::key(*key);
+        if (const auto key = link_.RECEIVEKEY()) receiveChatKey(*key);
     } else if (use_.state.COMMENABLED) {
-        // Only the remote's messages become commands. Other bytes have no handler among
-        // them and are dropped here: passed on, some would run the program's own
-        // commands (3500 + 'o' is CMPREFS), so the remote could open the game master's
-        // dialogs.
+        // Only the link's codes become commands: 3500 plus any other byte can name one of
+        // the tracker's own (111 gives Set Preferences, 100 the Players window's redraw),
+        // which a stray or garbled byte must not run.
         const int command = link_.TRACKERPOLL();
-        if (command == CMRECEIVEDICE || command == CMPLAYERLEFT || command == CMPLAYERJOINED ||
-            command == CMREMDISCONNECT)
+        if (command >= CMRECEIVEDICE && command <= CMREMDISCONNECT)
             event = tv::TEvent::command(static_cast<Command>(command));
+    }
+}
+
+void TLINKCOMMANDS::receiveChatKey(std::uint16_t keyCode) {
+    // The other side's keys are its typing in the chat: they go to the chat window alone,
+    // whichever window is in front, and never reach the menus, the status line or the
+    // desktop's windows, so the remote cannot run the tracker's commands. Its close key
+    // closes the chat window, which answers with its own.
+    tv::TView* chat = chatWindow();
+    if (!chat) return;
+    if (keyCode == comlink::CHATCLOSEKEY) {
+        tv::message(chat, tv::evCommand, tv::cmClose, chat);
+    } else {
+        tv::TEvent key = tv::TEvent::key(keyCode);
+        chat->handleEvent(key);
     }
 }
 
@@ -169,11 +181,23 @@ void TLINKCOMMANDS::closeAtExit() {
 }
 
 void TLINKCOMMANDS::sendByte(std::uint8_t byte) {
-    if (use_.state.COMMENABLED) use_.com.COMWRITECH(link_.port, byte);
+    if (codesMayGo()) use_.com.COMWRITECH(link_.port, byte);
 }
 
-void TLINKCOMMANDS::chatClosing() {
-    if (!link_.CHATENABLED) return;
+bool TLINKCOMMANDS::codesMayGo() const {
+    // During a chat both sides read the line as keystroke pairs: a code sent then would
+    // be taken as half a keystroke and put every later pair out of step, the chat's
+    // close among them. So nothing but keystrokes goes out, and no second chat opens.
+    return use_.state.COMMENABLED && !use_.state.CHATENABLED;
+}
+
+void TLINKCOMMANDS::chatClosing(const tv::TView& window) {
+    if (!link_.CHATENABLED || &window != chat_) return;
+    endChat();
+}
+
+void TLINKCOMMANDS::endChat() {
+    chat_ = nullptr;
     link_.CLOSECHAT();
     copyFlags();
 }
@@ -184,12 +208,11 @@ void TLINKCOMMANDS::openChat(const std::string& fileName) {
     copyFlags();
     // A window that cannot open (its file unreadable) ends the chat at once, as its
     // close would, so that neither side stays in chat mode without a window.
-    if (!use_.app.insertWindow(std::move(window))) chatClosing();
+    chat_ = use_.app.insertWindow(std::move(window));
+    if (!chat_) endChat();
 }
 
-tv::TView* TLINKCOMMANDS::chatWindow() const {
-    return use_.app.deskTop->firstThat([](tv::TView* v) { return dynamic_cast<TEDITWINDOW2*>(v) != nullptr; });
-}
+tv::TView* TLINKCOMMANDS::chatWindow() const { return link_.CHATENABLED ? chat_ : nullptr; }
 
 void TLINKCOMMANDS::copyFlags() {
     use_.state.COMMENABLED = link_.COMMENABLED;

@@ -61,7 +61,8 @@ public:
 
     // The event source's hooks. A key typed here goes to the other side as well while a
     // chat is open. With no event: one poll of the link, whose byte becomes a command
-    // (3500 + the byte) or, in a chat, the first half of a keystroke from the other side.
+    // (3500 + the byte) or, in a chat, the first half of a keystroke from the other side,
+    // which is typed into the chat window.
     void relayKey(std::uint16_t keyCode);
     void poll(tv::TEvent& event);
     // Whether the next poll has a byte to take.
@@ -70,19 +71,26 @@ public:
     // Program exit: an open port is closed without telling the other side.
     void closeAtExit();
 
-    // TLinkNotifier: the segment step and reset bytes, not waiting.
+    // TLinkNotifier: the segment step and reset bytes, not waiting; none during a chat.
     void sendByte(std::uint8_t byte) override;
     // TCHATLINK: a chat window closes.
-    void chatClosing() override;
+    void chatClosing(const tv::TView& window) override;
 
 private:
     void openChat(const std::string& fileName);
+    // Chat mode off and the close keystroke out.
+    void endChat();
+    void receiveChatKey(std::uint16_t keyCode);
     // The chat window on the desktop, if one is open.
     tv::TView* chatWindow() const;
+    // Whether a message may be sent: the link is up and no chat is open.
+    bool codesMayGo() const;
     void copyFlags();
     void linkCommandsFollow();
 
     Collaborators use_;
+    // The window of the open chat, owned by the desktop; null while no chat is open.
+    TEDITWINDOW2* chat_ = nullptr;
     comlink::TLINK link_;
     charfiles::TPROGRAMCOMMANDSETS commandSets_;
 };

@@ -273,19 +273,20 @@ TEST(TrackerLinkReceive, PlayersAreMirroredAndSwitchPrivateChat) {
     EXPECT_FALSE(l.enabled(tracker::CMPRIVCHAT));
 }
 
-TEST(TrackerLinkReceive, OnlyLinkMessagesBecomeCommands) {
+// Bytes that are no code of the link run nothing, even where 3500 plus the byte names a
+// command of the tracker's ('o' would be Set Preferences); the next message is read.
+TEST(TrackerLinkReceive, StrayBytesRunNoCommand) {
     LinkedTracker l;
     ASSERT_TRUE(l.connect());
-    // 'o' is 3500 + 111 = CMPREFS and 'd' 3500 + 100 = CMPLAYERSUPDATE: a byte from the
-    // remote must not run the game master's own commands.
-    l.peer->send(wire::Bytes{'o', 'd'});
+    l.peer->send({'o', 'd', 0xFF, 10, 0xAA});
     l.peer->send(wire::playerJoined("Al"));
-    bool dialog = false;
+    bool prefsShown = false;  // each pass ends waiting in a dialog that opened
     ASSERT_TRUE(l.runUntil([&] {
-        dialog = dialog || l.t->onScreen("Set Preferences");
+        prefsShown = prefsShown || l.t->onScreen("Set Preferences");
         return l.players() == 1;
     }));
-    EXPECT_FALSE(dialog);
+    EXPECT_FALSE(prefsShown);
+    EXPECT_TRUE(l.t->app->STATE.COMMENABLED);
 }
 
 TEST(TrackerLinkDisconnect, TheLinkConnectsAgainAfterBytesFollowedTheDisconnect) {
@@ -345,6 +346,80 @@ TEST(TrackerLinkChat, GeneralChatRelaysKeysBothWaysAndClosesWithThePeer) {
     EXPECT_FALSE(l.t->app->STATE.CHATENABLED);
     expectBytes(*l.peer, wire::closeChat());
     EXPECT_TRUE(l.t->onScreen("Save untitled file?")) << l.t->screen();
+}
+
+// The remote's keys are typed into the chat, whichever window is in front: its F10, Right
+// and Alt+Q do not reset, step or quit the tracker, and its close still closes the chat.
+TEST(TrackerLinkChat, TheRemotesKeysReachOnlyTheChatWindow) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    l.t->keys({tv::kbRight});
+    expectBytes(*l.peer, {wire::NEXTSEGMENT});
+    l.openGeneralChat();
+    l.t->keys({tv::kbAlt1});  // Characters Acting to the front
+    expectBytes(*l.peer, wire::key(tv::kbAlt1));
+
+    const std::uint16_t remoteKeys[] = {tv::kbF10, tv::kbRight, tv::kbAltQ, 0x2D78 /* "x" */};
+    for (std::uint16_t k : remoteKeys) l.peer->send(wire::key(k));
+    ASSERT_TRUE(l.runUntil([&] { return l.chat()->editor->buffer().text() == "x"; })) << l.t->screen();
+    EXPECT_EQ(l.t->app->STATE.SEGMEN, 1);
+    EXPECT_FALSE(l.t->onScreen("Communications Link: OFF"));
+    expectSilence(*l.peer);
+
+    l.peer->send(wire::closeChat());
+    l.runUntil([&] { return !l.t->app->STATE.CHATENABLED; });
+    EXPECT_FALSE(l.t->app->STATE.CHATENABLED);
+    expectBytes(*l.peer, wire::closeChat());
+}
+
+// While a chat is open the line carries keystroke pairs only: a step, a reset, Send Dice
+// or a second chat sends no code that would put the pairs out of step.
+TEST(TrackerLinkChat, DuringAChatOnlyKeystrokesGoOut) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    l.openGeneralChat();
+    l.t->keys({tv::kbAlt1});  // Characters Acting to the front, where Right steps
+    expectBytes(*l.peer, wire::key(tv::kbAlt1));
+    // Right is a key of the chat; the status line's F10 and F2 become commands.
+    l.t->keys({tv::kbRight});
+    EXPECT_EQ(l.t->app->STATE.SEGMEN, 1);
+    l.t->keys({tv::kbF10, tv::kbF2});
+    EXPECT_EQ(l.t->app->STATE.SEGMEN, 12);
+    expectBytes(*l.peer, wire::key(tv::kbRight));
+    l.command(tracker::CMGENCHAT);
+    l.t->settle();
+    expectSilence(*l.peer);
+    int chats = 0;
+    l.t->app->deskTop->firstThat([&](tv::TView* v) {
+        chats += dynamic_cast<tracker::TEDITWINDOW2*>(v) != nullptr;
+        return false;
+    });
+    EXPECT_EQ(chats, 1);
+}
+
+// A chat window whose save question was cancelled stays open after its chat ended; its
+// later close leaves the next chat running.
+TEST(TrackerLinkChat, ClosingAnEndedChatsWindowLeavesTheOpenChatAlone) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    l.openGeneralChat();
+    tv::TView* ended = l.chat();
+    l.peer->send(wire::key(0x186F));  // "o"
+    l.peer->send(wire::closeChat());
+    ASSERT_TRUE(l.runUntil([&] { return l.t->onScreen("Save untitled file?"); })) << l.t->screen();
+    l.t->keys({tv::kbEsc});  // Cancel: the window stays
+    expectBytes(*l.peer, wire::closeChat());
+    ASSERT_EQ(l.chat(), ended);
+
+    l.openGeneralChat();
+    ASSERT_NE(l.chat(), ended);
+    ended->select();
+    l.t->keys({0x6000, 0x316E});  // Ctrl+F3 closes it; "n": not saved
+    EXPECT_TRUE(l.t->app->STATE.CHATENABLED);
+    EXPECT_EQ(l.chat(), l.t->app->deskTop->current) << l.t->screen();
+    // The answer is a keystroke of the open chat; no close follows it.
+    expectBytes(*l.peer, wire::key(0x316E));
+    expectSilence(*l.peer);
 }
 
 TEST(TrackerLinkChat, AfterTheChatClosesCodesAreCodesAgain) {
