@@ -75,13 +75,9 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TREMOTESERVICES services)
     disableCommands(tv::TCommandSet(CONNECTEDCOMMANDS));
 }
 
-// The windows hold on to members of this object (the state, the editors' services), and
-// members go before the program's views do: the desktop goes here, while they exist.
-TTESTAPP::~TTESTAPP() {
-    lock();
-    std::unique_ptr<tv::TView> desk = remove(deskTop);
-    deskTop = nullptr;
-}
+// The windows hold on to members of this object (the state, the editors' services):
+// they go while those still exist.
+TTESTAPP::~TTESTAPP() { destroyDeskTop(); }
 
 void TTESTAPP::run() {
     redraw();

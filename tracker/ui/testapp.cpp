@@ -119,13 +119,8 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TTRACKERSERVICES services)
 }
 
 // The desktop's windows hold on to members of this object (the editors' pool and
-// services, the histories, the state), and members go before the program's views do:
-// the desktop and its windows are deleted here, while everything they use still exists.
-TTESTAPP::~TTESTAPP() {
-    lock();  // nothing is drawn on the way out
-    std::unique_ptr<tv::TView> desk = remove(deskTop);
-    deskTop = nullptr;
-}
+// services, the histories, the state): they go while everything they use still exists.
+TTESTAPP::~TTESTAPP() { destroyDeskTop(); }
 
 void TTESTAPP::run() {
     redraw();
