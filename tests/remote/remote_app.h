@@ -62,9 +62,6 @@ public:
     bool settleUntil(Done done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         for (;;) {
-            // An empty event starts the display's count of idle waits afresh, so each
-            // round gets its passes.
-            display.push(tv::TEvent{});
             settle();
             if (done()) return true;
             if (std::chrono::steady_clock::now() > deadline) return false;
