@@ -11,7 +11,7 @@ namespace charfiles {
 namespace {
 
 constexpr std::size_t kWordsRead = 3;  // only words 0..2 carry settings
-static_assert(kWordsRead + COLORITEMCOUNT == CONFIGWORDS);
+static_assert(kWordsRead + common::COLORITEMCOUNT == CONFIGWORDS);
 
 std::array<std::uint8_t, 2> wordBytes(std::uint16_t word) {
     return {static_cast<std::uint8_t>(word & 0xff), static_cast<std::uint8_t>(word >> 8)};
@@ -42,7 +42,7 @@ void readConfig(dos::RecordFile& file, tracker::TTRACKERSTATE& state) {
 std::array<std::uint16_t, CONFIGWORDS> configWords(const tracker::TTRACKERSTATE& state) {
     std::array<std::uint16_t, CONFIGWORDS> words{state.SOUNDFLAGS, state.PREFFLAGS,
                                                  state.LINKPORT};
-    auto indexes = colorItemIndexes();
+    auto indexes = common::colorItemIndexes();
     std::copy(indexes.begin(), indexes.end(), words.begin() + kWordsRead);
     return words;
 }

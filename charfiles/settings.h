@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "charfiles/colortable.h"
+#include "common/colortable.h"
 #include "platform/dos/recordfile.h"
 #include "tracker/state.h"
 

@@ -1,9 +1,11 @@
 #pragma once
-// The keyboard path into the input line: typed characters build up REP; a terminator
-// completes the entry, whose first character decides what happens.
+// The tracker's keyboard path into the input line (the editing both programs share):
+// Enter, blank, ".", "A", "E", "H", "K", "N" and "X" complete an entry, whose first
+// character decides what happens.
 #include <string>
 #include <string_view>
 
+#include "dice/entryline.h"
 #include "tracker/ports.h"
 
 namespace tracker {
@@ -19,19 +21,16 @@ public:
     virtual void release() = 0;   // "A": the character under the Holding cursor stops holding
 };
 
-class TINPUTLINE {
+class TINPUTLINE : public dice::TENTRYLINE {
 public:
     // REP and REPOLD are the state's; both stay owned by it.
     TINPUTLINE(std::string& rep, std::string& repOld, TBroadcaster& desktop, TENTRYACTIONS& actions)
-        : REP(rep), REPOLD(repOld), desktop_(desktop), actions_(actions) {}
-
-    // Offers the character of a key no view consumed. Returns true when the input line
-    // took it (the key event is then consumed); false for a character it does not accept.
-    bool KEYTYPED(char ch);
+        : TENTRYLINE(rep, repOld, "\r .AEHKNX"), desktop_(desktop), actions_(actions) {}
 
 private:
-    std::string& REP;
-    std::string& REPOLD;
+    void changed() override;
+    void completed(std::string_view entry) override;
+
     TBroadcaster& desktop_;
     TENTRYACTIONS& actions_;
 };

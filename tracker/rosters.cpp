@@ -1,21 +1,6 @@
 #include "tracker/rosters.h"
 
-#include <algorithm>
-
-#include "platform/objects/numbertext.h"
-
 namespace tracker {
-
-int compareNames(std::string_view a, std::string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<unsigned char>(a[i]);
-        const auto cb = static_cast<unsigned char>(b[i]);
-        if (ca != cb) return ca < cb ? -1 : 1;
-    }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
-}
 
 int TCOMBATLIST::compareItems(const TCHARACTER& a, const TCHARACTER& b) const {
     if (a.DEX != b.DEX) return a.DEX > b.DEX ? -1 : 1;
@@ -30,12 +15,6 @@ std::unique_ptr<TCHARLIST> TCHARLIST::load(objects::TStream& s) {
     list->readFrom(s);
     return list;
 }
-
-void TPLAYER::LISTPLAYER(TPLAYERROWS& rows, int& next) const {
-    appendRow(rows, next, objects::cutTo(" " + NAME, PLAYERROWWIDTH));
-}
-
-int TPLAYERLIST::compareItems(const TPLAYER& a, const TPLAYER& b) const { return compareNames(a.NAME, b.NAME); }
 
 void registerTrackerTypes(objects::TStreamRegistry& registry) {
     objects::registerCollection(registry);

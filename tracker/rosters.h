@@ -1,20 +1,18 @@
 #pragma once
-// The rosters: sorted collections of characters and of remote players. Each owns its
-// items unless told otherwise and refuses a second item whose key compares equal.
-#include <cstdint>
+// The rosters: sorted collections of characters, and the mirror of the remote terminal's
+// players (the list type both programs share). Each owns its items unless told otherwise
+// and refuses a second item whose key compares equal.
 #include <memory>
-#include <string>
-#include <string_view>
 
+#include "common/names.h"
+#include "common/players.h"
 #include "platform/objects/sortedcollection.h"
 #include "tracker/character.h"
 #include "tracker/rowarrays.h"
 
 namespace tracker {
 
-// Names compare byte by byte as unsigned bytes, case-sensitive; a name that is a prefix
-// of another sorts first. Returns -1, 0 or +1.
-int compareNames(std::string_view a, std::string_view b);
+using common::compareNames;
 
 // The characters in the fight: DEX descending, then SPD descending, then name.
 // Not streamed.
@@ -41,30 +39,9 @@ protected:
     int compareItems(const TCHARACTER& a, const TCHARACTER& b) const override;
 };
 
-// A player at the remote terminal.
-class TPLAYER : public objects::TObject {
-public:
-    TPLAYER(std::string_view name, std::string_view password, std::uint8_t number)
-        : NAME(name), PLAYERNUM(number), PASSWORD(password) {}
-
-    // Appends the player's row, a blank and the name, to the player rows.
-    virtual void LISTPLAYER(TPLAYERROWS& rows, int& next) const;
-
-    std::string NAME;
-    std::uint8_t PLAYERNUM;  // the number the player was given
-    std::string PASSWORD;    // may be empty
-};
-
-// Players by name: their 0-based positions travel on the link, so both programs keep
-// the same order. Not streamed.
-class TPLAYERLIST : public objects::TSortedCollectionOf<TPLAYER> {
-public:
-    using TSortedCollectionOf::TSortedCollectionOf;
-    objects::StreamType streamType() const override { return objects::NOSTREAMTYPE; }
-
-protected:
-    int compareItems(const TPLAYER& a, const TPLAYER& b) const override;
-};
+// The players announced by the remote terminal, in the remote's order.
+using common::TPLAYER;
+using common::TPLAYERLIST;
 
 // Registers the plain collection (50), TCHARACTER (1000) and TCHARLIST (1001).
 void registerTrackerTypes(objects::TStreamRegistry& registry);

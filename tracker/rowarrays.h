@@ -7,13 +7,13 @@
 #include <cstddef>
 #include <string>
 
+#include "common/players.h"
+
 namespace tracker {
 
 inline constexpr std::size_t CHARLISTROWS = 200;   // rows of each character list
-inline constexpr std::size_t PLAYERLISTROWS = 20;  // rows of the players list
 inline constexpr std::size_t CHARROWWIDTH = 65;    // characters of a character row
 inline constexpr std::size_t HOLDPARTWIDTH = 30;   // characters of each part of a holding row
-inline constexpr std::size_t PLAYERROWWIDTH = 30;  // characters of a player row
 
 using TCHARROWS = std::array<std::string, CHARLISTROWS>;
 
@@ -23,7 +23,9 @@ struct THOLDROW {
 };
 using THOLDROWS = std::array<THOLDROW, CHARLISTROWS>;
 
-using TPLAYERROWS = std::array<std::string, PLAYERLISTROWS>;
+// The players list's rows (20 of at most 30 characters), the type the players fill.
+inline constexpr std::size_t PLAYERLISTROWS = common::PLAYERROWS;
+using common::TPLAYERROWS;
 
 // Stores row at position `next` and moves `next` on, unless the array is full.
 template <class Rows>

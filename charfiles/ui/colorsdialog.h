@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "charfiles/settings.h"
+#include "common/ui/colorgroups.h"
 #include "platform/tv/colorsel.h"
 #include "platform/tv/program.h"
 
 namespace charfiles {
 
-// COLORGROUPS as the dialog's groups and items.
-std::vector<tv::TColorGroup> colorGroups();
+using common::colorGroups;
 
 // Runs the dialog on a copy of the application palette. On Ok the edited palette
 // becomes the application palette, the screen is redrawn and "COLORS.CFG" is

@@ -1,6 +1,7 @@
 #pragma once
-// The tracker's editor dialog function: the notepad's errors and questions in message
-// boxes, and "Save file as" in a file dialog on "*.*".
+// The tracker's editor dialog function: the view layer's file-dialog one (the notepad's
+// errors and questions in message boxes, "Save file as" in a file dialog on "*.*") on
+// the tracker's own "Save file as" history list.
 #include <cstdint>
 
 #include "platform/tv/editor.h"

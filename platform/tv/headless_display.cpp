@@ -51,8 +51,11 @@ bool THeadlessDisplay::waitEvent(TEvent& ev, int timeoutMs) {
         woken_ = false;
         return false;
     }
-    if (++timedOutWaits_ > starvationLimit_)
+    if (++timedOutWaits_ > starvationLimit_) {
+        // The report ends this run of the loop; the next run gets its own waits.
+        timedOutWaits_ = 0;
         throw THeadlessStarved("headless display: the program keeps waiting for input");
+    }
     return false;
 }
 
@@ -70,10 +73,13 @@ KeyCode THeadlessDisplay::readKey() {
     }
 }
 
+// A wake-up or a pushed event is something for the program to handle: its loop gets a
+// fresh count of idle waits, so one that had run dry before waits again.
 void THeadlessDisplay::wake() {
     {
         std::lock_guard lock(mutex_);
         woken_ = true;
+        timedOutWaits_ = 0;
     }
     arrived_.notify_all();
 }
@@ -87,6 +93,7 @@ void THeadlessDisplay::push(const TEvent& ev) {
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(ev);
+        timedOutWaits_ = 0;
     }
     arrived_.notify_all();
 }

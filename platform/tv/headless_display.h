@@ -9,7 +9,9 @@
 // its input beforehand never sleeps); a test whose input comes from another thread
 // raises it. A loop that keeps waiting for input that never comes would hang the test,
 // so after a bounded number of timed-out waits in a row waitEvent throws
-// THeadlessStarved; wake-ups do not count.
+// THeadlessStarved, which ends that run of the loop. Wake-ups do not count, and a
+// wake-up, a pushed event or the report itself starts the count afresh: a loop that ran
+// dry waits again once something arrives, or when the test runs it again.
 //
 // Threads: the input functions (push, pushKey, pushText, pushMouse, pushClick) and wake()
 // may be called from any thread, the way keys and the serial line reach a terminal

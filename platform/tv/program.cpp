@@ -48,6 +48,12 @@ TProgram::TProgram(TDisplay& display, const TProgInit& init)
     if (bar) menuBar = insert(std::move(bar));
 }
 
+void TProgram::destroyDeskTop() {
+    lock();
+    std::unique_ptr<TView> desk = remove(deskTop);
+    deskTop = nullptr;
+}
+
 std::unique_ptr<TStatusLine> TProgram::initStatusLine(TRect r) {
     r.a.y = r.b.y - 1;
     return std::make_unique<TStatusLine>(r, std::vector<TStatusDef>{{0, 0xFFFF, stdStatusKeys()}});

@@ -102,6 +102,10 @@ public:
     void resume();
     // Draws every view again and makes the next flush rewrite every cell.
     void redraw();
+    // Deletes the desktop with its windows now, drawing nothing more. For the destructor
+    // of a program whose windows hold on to its own members: those go before the
+    // program's views would, so the windows must go first.
+    void destroyDeskTop();
     // Shows the screen buffer (with the focused view's cursor) on the display.
     void flushScreen();
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "charfiles/beep.h"
+#include "common/ui/apppalette.h"
 #include "dice/roller.h"
 #include "link/chatfile.h"
 #include "platform/dos/names.h"
@@ -13,7 +14,6 @@
 #include "remote/commands.h"
 #include "remote/ui/about.h"
 #include "remote/ui/appmenus.h"
-#include "remote/ui/apppalette.h"
 #include "remote/ui/chatwindow.h"
 #include "remote/ui/colorsdialog.h"
 #include "remote/ui/prefsdialog.h"
@@ -58,7 +58,7 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TREMOTESERVICES services)
       players_(*this, STATE, *this) {
     editors_.pool = &editorPool_;
     editors_.editorDialog = DOEDITDIALOG(*this, histories_);
-    setPalette(GETPALETTE(tv::AppPalette::color));
+    setPalette(common::GETPALETTE(tv::AppPalette::color));
     const int w = size.x;
     CLOCK = insert(std::make_unique<tv::TClockView>(tv::TRect(w - 9, 0, w, 1), services_.clock));
 
@@ -75,13 +75,9 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TREMOTESERVICES services)
     disableCommands(tv::TCommandSet(CONNECTEDCOMMANDS));
 }
 
-// The windows hold on to members of this object (the state, the editors' services), and
-// members go before the program's views do: the desktop goes here, while they exist.
-TTESTAPP::~TTESTAPP() {
-    lock();
-    std::unique_ptr<tv::TView> desk = remove(deskTop);
-    deskTop = nullptr;
-}
+// The windows hold on to members of this object (the state, the editors' services):
+// they go while those still exist.
+TTESTAPP::~TTESTAPP() { destroyDeskTop(); }
 
 void TTESTAPP::run() {
     redraw();

@@ -192,8 +192,8 @@ TEST(Settings, ColorItemTableGivesTheConfigWords) {
     Bytes expected = fullConfig(7, 0, 0);
     for (std::size_t i = 0; i < words.size(); ++i)
         EXPECT_EQ(words[i], expected[i * 2] | expected[i * 2 + 1] << 8) << i;
-    EXPECT_EQ(charfiles::COLORGROUPS[2].items[28].name, "Information pane");
-    EXPECT_EQ(charfiles::COLORGROUPS[3].items[0].name, "Frame passive");
+    EXPECT_EQ(common::COLORGROUPS[2].items[28].name, "Information pane");
+    EXPECT_EQ(common::COLORGROUPS[3].items[0].name, "Frame passive");
 }
 
 }  // namespace

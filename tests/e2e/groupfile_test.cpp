@@ -10,6 +10,7 @@
 #include "support/tracker_terminal.h"
 
 using testing_support::fileText;
+using vorn_test::openCharacterFile;
 using vorn_test::passAboutBox;
 using vorn_test::TmuxSession;
 using vorn_test::trackerOptions;
@@ -30,13 +31,7 @@ TEST(GroupFileEndToEnd, SavesAGroupFromTheFightClearsAndLoadsItBack) {
     TmuxSession t({trackerPath()}, trackerOptions({{"HEROES.CHR", fileText(kSample)}}));
     ASSERT_TRUE(passAboutBox(t)) << t.dump();
 
-    t.sendKeys({"M-f"});
-    ASSERT_TRUE(t.waitForText("Change Directory...")) << t.dump();
-    t.sendKeys({"o"});
-    ASSERT_TRUE(t.waitForText("Open a File")) << t.dump();
-    t.sendText("HEROES.CHR");
-    t.sendKeys({"Enter"});
-    ASSERT_TRUE(t.waitForTextGone("Open a File")) << t.dump();
+    ASSERT_TRUE(openCharacterFile(t, "HEROES.CHR")) << t.dump();
 
     t.sendKeys({"F8"});
     ASSERT_TRUE(t.waitForText("Load Characters")) << t.dump();

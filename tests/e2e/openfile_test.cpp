@@ -14,6 +14,7 @@ using testing_support::asText;
 using testing_support::charFileHeader;
 using testing_support::charRecord;
 using testing_support::fileText;
+using vorn_test::openFileDialog;
 using vorn_test::passAboutBox;
 using vorn_test::TmuxSession;
 using vorn_test::trackerOptions;
@@ -33,10 +34,7 @@ TEST(OpenFileEndToEnd, OpensAFileFromTheDialogAndLoadsACharacter) {
     TmuxSession t({trackerPath()}, trackerOptions({{"heroes.chr", file}, {"notes.txt", "x"}}));
     ASSERT_TRUE(passAboutBox(t)) << t.dump();
 
-    t.sendKeys({"M-f"});
-    ASSERT_TRUE(t.waitForText("Change Directory...")) << t.dump();
-    t.sendKeys({"o"});
-    ASSERT_TRUE(t.waitForText("Open a File")) << t.dump();
+    ASSERT_TRUE(openFileDialog(t)) << t.dump();
     EXPECT_TRUE(t.waitForText("heroes.chr")) << t.dump();  // "*.CHR" ignores case
     EXPECT_EQ(t.dump().find("notes.txt"), std::string::npos) << t.dump();
     t.sendText("HEROES.CHR");  // replaces the wildcard; the name matches ignoring case

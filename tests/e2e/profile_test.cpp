@@ -21,13 +21,7 @@ TEST(ProfileEndToEnd, AltXShowsTheTextScreenInATerminalWithoutImages) {
                                                   {"HEROES.EXT", fileText(kExamples + "HEROES.EXT")}}));
     ASSERT_TRUE(passAboutBox(t)) << t.dump();
 
-    t.sendKeys({"M-f"});
-    ASSERT_TRUE(t.waitForText("Change Directory...")) << t.dump();
-    t.sendKeys({"o"});
-    ASSERT_TRUE(t.waitForText("Open a File")) << t.dump();
-    t.sendText("HEROES.CHR");
-    t.sendKeys({"Enter"});
-    ASSERT_TRUE(t.waitForTextGone("Open a File")) << t.dump();
+    ASSERT_TRUE(openCharacterFile(t, "HEROES.CHR")) << t.dump();
     t.sendKeys({"F8"});
     ASSERT_TRUE(t.waitForText("Load Characters")) << t.dump();
     t.sendKeys({"Enter", "Escape"});

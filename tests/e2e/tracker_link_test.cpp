@@ -4,19 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <string>
 #include <thread>
 
 #include "support/free_port.h"
 #include "support/linkpeer.h"
+#include "support/screen_reading.h"
 #include "support/socat_pty_pair.h"
 #include "support/tmux_session.h"
 #include "support/tracker_terminal.h"
 
 using namespace std::chrono_literals;
 using vorn_test::LinkPeer;
+using vorn_test::shownAfter;
+using vorn_test::waitForNumberAfter;
 using vorn_test::TmuxSession;
 namespace wire = vorn_test::wire;
 
@@ -40,17 +42,6 @@ bool connect(TmuxSession& t, LinkPeer& peer) {
     return t.waitForText("Communications Link: ON");
 }
 
-// The text after `label` on the screen, up to the next blank.
-std::string shownAfter(TmuxSession& t, const std::string& label) {
-    for (const std::string& row : t.screen()) {
-        const auto at = row.find(label);
-        if (at == std::string::npos) continue;
-        const auto from = at + label.size();
-        return row.substr(from, row.find(' ', from) - from);
-    }
-    return "?";
-}
-
 // Polls until the first name row of the Players window holds name (or, with gone, no
 // longer does); false after 5 s.
 bool waitForPlayer(TmuxSession& t, const std::string& name, bool gone = false) {
@@ -58,17 +49,6 @@ bool waitForPlayer(TmuxSession& t, const std::string& name, bool gone = false) {
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     while (std::chrono::steady_clock::now() < deadline) {
         if ((t.row(firstNameRow).find(" " + name + " ") != std::string::npos) != gone) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return false;
-}
-
-// Polls until a number follows label on the screen; false after 5 s.
-bool waitForNumberAfter(TmuxSession& t, const std::string& label) {
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (std::chrono::steady_clock::now() < deadline) {
-        const std::string shown = shownAfter(t, label);
-        if (!shown.empty() && shown != "?" && std::isdigit(static_cast<unsigned char>(shown[0]))) return true;
         std::this_thread::sleep_for(50ms);
     }
     return false;

@@ -20,7 +20,7 @@ struct Rule {
 
 // Pure logic: everything but the views and the programs' main files.
 inline const std::string pureFiles =
-    "^(common/|migrate/|link/(?!ui/)|dice/(?!ui/)|charfiles/(?!ui/)|"
+    "^(common/(?!ui/)|migrate/|link/(?!ui/)|dice/(?!ui/)|charfiles/(?!ui/)|"
     "tracker/(?!ui/|main\\.cpp$)|remote/(?!ui/|main\\.cpp$)|"
     "platform/(uart|dos|wakeup|objects|speaker|bgi)/)";
 inline const std::string terminalHeaders = "^(ncursesw?/|n?curses\\.h$|term\\.h$)";
@@ -35,6 +35,8 @@ inline const std::vector<Rule>& rules() {
          "platform/ knows nothing of the programs"},
         {std::regex("^(link|dice|common)/"), std::regex("^tracker/"),
          "what both windowed programs share includes nothing of tracker/"},
+        {std::regex("^common/"), std::regex("^charfiles/(?!beep\\.h$)|^remote/"),
+         "what both windowed programs share takes nothing of either program but the tones"},
         {std::regex("^remote/"), std::regex("^tracker/|^charfiles/(?!beep\\.h$)"),
          "the remote terminal takes nothing of the tracker but the tones"},
     };

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "dice/random.h"
 #include "link/async.h"
 #include "link/protocol.h"
 #include "platform/dos/clock.h"
@@ -17,21 +16,19 @@
 #include "platform/tv/headless_display.h"
 #include "platform/uart/machine.h"
 #include "remote/ui/testapp.h"
-#include "support/scratch_dir.h"
+#include "support/headless_program.h"
+#include "support/threes_dice.h"
 
 namespace remote_test {
 
-class ThreesDice final : public dice::DiceSource {
-public:
-    int die() override { return 3; }
-};
+using testing_support::ThreesDice;
 
 inline uart::TLineFactory lineFor(const std::string& line) {
     if (line.empty()) return [](int) { return std::unique_ptr<uart::THostLine>(); };
     return uart::describedLine(1, line);
 }
 
-class RemoteApp {
+class RemoteApp : public testing_support::HeadlessProgram {
 public:
     // The program is built by the first start(), so a test can put files into the
     // working directory or change programDir first.
@@ -39,7 +36,7 @@ public:
         : speaker(speaker::WavSink::create(dir.file("sound.wav"))), machine(lineFor(line)), driver(machine), link(driver) {
         machine.setReceiveHook([this] { display.wake(); });
     }
-    ~RemoteApp() {
+    ~RemoteApp() override {
         app.reset();
         link.CLOSEATEXIT();
     }
@@ -50,28 +47,8 @@ public:
         app = std::make_unique<remote::TTESTAPP>(
             display, remote::TREMOTESERVICES{speaker, dice, clock, link, dir.path(), programDir, 1 << 20, handshakePause});
         if (closeAbout) display.pushKey(tv::kbEnter);
-        settle([&] { app->run(); });
+        untilStarved([&] { app->run(); });
     }
-    // Runs the event loop on what has been queued since.
-    void settle() {
-        settle([&] { app->execute(); });
-    }
-    void keys(const std::vector<tv::KeyCode>& codes) {
-        for (tv::KeyCode k : codes) display.pushKey(k);
-        settle();
-    }
-    void type(const std::string& text) {
-        display.pushText(text);
-        settle();
-    }
-
-    std::string row(int y) const { return display.row(y); }
-    std::string screen() const {
-        std::string s;
-        for (int y = 0; y < 25; ++y) s += display.row(y) + "\n";
-        return s;
-    }
-    bool onScreen(const std::string& text) const { return screen().find(text) != std::string::npos; }
     bool enabled(remote::Command c) const { return app->commandEnabled(c); }
 
     // For input from another thread (the serial line): each wait sleeps a little, so
@@ -85,17 +62,12 @@ public:
     bool settleUntil(Done done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         for (;;) {
-            // An empty event starts the display's count of idle waits afresh, so each
-            // round gets its passes.
-            display.push(tv::TEvent{});
             settle();
             if (done()) return true;
             if (std::chrono::steady_clock::now() > deadline) return false;
         }
     }
 
-    testing_support::ScratchDir dir;
-    tv::THeadlessDisplay display;
     speaker::Speaker speaker;
     ThreesDice dice;
     dos::FixedClock clock;
@@ -107,14 +79,7 @@ public:
     std::unique_ptr<remote::TTESTAPP> app;
 
 private:
-    template <class Body>
-    void settle(Body body) {
-        try {
-            body();
-        } catch (const tv::THeadlessStarved&) {
-            // The queue ran dry: the program waits for input, as a user would see it.
-        }
-    }
+    void execute() override { app->execute(); }
 };
 
 }  // namespace remote_test

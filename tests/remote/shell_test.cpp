@@ -9,7 +9,7 @@
 
 #include "platform/tv/helpsource.h"
 #include "remote/commands.h"
-#include "remote/ui/apppalette.h"
+#include "common/ui/apppalette.h"
 #include "remote/ui/colorsdialog.h"
 #include "remote_app.h"
 
@@ -104,7 +104,7 @@ TEST(RemoteShell, StartsWithThePlayerAndConnectedCommandsDisabled) {
 
 TEST(RemoteShell, ThePaletteHasTheHelpWindowsEntriesAfterTheStandardOnes) {
     for (tv::AppPalette kind : {tv::AppPalette::color, tv::AppPalette::blackWhite, tv::AppPalette::monochrome})
-        EXPECT_EQ(remote::GETPALETTE(kind).bytes().size(), 71u);
+        EXPECT_EQ(common::GETPALETTE(kind).bytes().size(), 71u);
 }
 
 TEST(RemoteShell, ColorsOffersTheFourGroupsAndChangesThePaletteUntilTheEnd) {

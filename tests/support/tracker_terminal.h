@@ -1,7 +1,7 @@
 #pragma once
 // The tracker in a real terminal for the end-to-end tests: where it is, how it is
-// started (no sound device, files of the test in its directory), and the About box it
-// opens with, passed.
+// started (no sound device, files of the test in its directory), the About box it
+// opens with, passed, and a character file opened through File > Open.
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +24,23 @@ inline bool passAboutBox(TmuxSession& t) {
     if (!t.waitForText("VORN Ver 2.0")) return false;
     t.sendKeys({"Enter"});
     return t.waitForTextGone("VORN Ver 2.0");
+}
+
+// File > Open...; true once the file dialog shows.
+inline bool openFileDialog(TmuxSession& t) {
+    t.sendKeys({"M-f"});
+    if (!t.waitForText("Change Directory...")) return false;
+    t.sendKeys({"o"});
+    return t.waitForText("Open a File");
+}
+
+// Opens the character file `name` of the tracker's directory through the file dialog;
+// true once the dialog is gone.
+inline bool openCharacterFile(TmuxSession& t, const std::string& name) {
+    if (!openFileDialog(t)) return false;
+    t.sendText(name);
+    t.sendKeys({"Enter"});
+    return t.waitForTextGone("Open a File");
 }
 
 }  // namespace vorn_test

@@ -9,6 +9,7 @@
 #include "charfiles/ui/groupcommands.h"
 #include "charfiles/ui/prefsdialog.h"
 #include "charfiles/ui/soundsdialog.h"
+#include "common/ui/apppalette.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/names.h"
 #include "platform/dos/paths.h"
@@ -18,7 +19,6 @@
 #include "tracker/rosters.h"
 #include "tracker/ui/about.h"
 #include "tracker/ui/appmenus.h"
-#include "tracker/ui/apppalette.h"
 #include "tracker/ui/checkhitdialog.h"
 #include "tracker/ui/helpcontexts.h"
 
@@ -72,7 +72,7 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TTRACKERSERVICES services)
     // was seeded by its owner.
     // A byte from the remote wakes the loop at once, not at the next clock second.
     machine_.setReceiveHook([this] { filtered.wake(); });
-    setPalette(GETPALETTE(tv::AppPalette::color));
+    setPalette(common::GETPALETTE(tv::AppPalette::color));
     const int w = size.x;
     CLOCK = insert(std::make_unique<tv::TClockView>(tv::TRect(w - 9, 0, w, 1), services_.clock));
     HEAP = insert(std::make_unique<tv::THeapView>(tv::TRect(w - 21, 0, w - 12, 1)));
@@ -119,13 +119,8 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TTRACKERSERVICES services)
 }
 
 // The desktop's windows hold on to members of this object (the editors' pool and
-// services, the histories, the state), and members go before the program's views do:
-// the desktop and its windows are deleted here, while everything they use still exists.
-TTESTAPP::~TTESTAPP() {
-    lock();  // nothing is drawn on the way out
-    std::unique_ptr<tv::TView> desk = remove(deskTop);
-    deskTop = nullptr;
-}
+// services, the histories, the state): they go while everything they use still exists.
+TTESTAPP::~TTESTAPP() { destroyDeskTop(); }
 
 void TTESTAPP::run() {
     redraw();

@@ -7,7 +7,7 @@
 #include "settings_harness.h"
 #include "support/tracker_start.h"
 #include "tracker/commands.h"
-#include "tracker/ui/apppalette.h"
+#include "common/ui/apppalette.h"
 #include "tracker/ui/testapp.h"
 
 using namespace tv;
@@ -108,7 +108,7 @@ TEST(TrackerSettings, SettingsAndColoursSurviveARestart) {
     EXPECT_EQ(again.app->STATE.LINKPORT, 1);
     EXPECT_EQ(again.app->STATE.SOUNDFLAGS, tracker::SOUNDSEGMENTBWEEP | tracker::SOUNDALARMS);
     EXPECT_EQ(again.app->getPalette().bytes(), palette);
-    EXPECT_NE(palette, tracker::GETPALETTE(AppPalette::color).bytes());
+    EXPECT_NE(palette, common::GETPALETTE(AppPalette::color).bytes());
 }
 
 TEST(TrackerSettings, ClearAlarmsFromTheMenuAsksFirst) {

@@ -61,6 +61,30 @@ TEST(HeadlessWait, OnlyTimedOutWaitsInARowStarveTheProgram) {
     EXPECT_THROW(display.waitEvent(ev, 1000), THeadlessStarved);
 }
 
+// The count of timed-out waits starts afresh on a wake-up (the serial line), on an event
+// (even one read as a key) and after each report, so a loop run again after starving
+// gets its waits again, and still ends when nothing comes.
+TEST(HeadlessWait, AWakeUpAnEventOrAReportStartsTheCountAfresh) {
+    THeadlessDisplay display;
+    display.setStarvationLimit(2);
+    TEvent ev;
+    const auto starve = [&] {
+        EXPECT_FALSE(display.waitEvent(ev, 1000));
+        EXPECT_FALSE(display.waitEvent(ev, 1000));
+        EXPECT_THROW(display.waitEvent(ev, 1000), THeadlessStarved);
+    };
+    starve();
+    starve();  // run again after the report
+    EXPECT_FALSE(display.waitEvent(ev, 1000));
+    display.wake();
+    EXPECT_FALSE(display.waitEvent(ev, 1000));  // the wake-up
+    starve();
+    EXPECT_FALSE(display.waitEvent(ev, 1000));
+    display.pushKey(kbEsc);
+    EXPECT_EQ(display.readKey(), kbEsc);
+    starve();
+}
+
 TEST(HeadlessWait, AKeyReadWaitsForAKeyAnotherThreadPushes) {
     THeadlessDisplay display;
     display.setLongestWait(generousWaitMs);

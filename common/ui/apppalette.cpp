@@ -1,6 +1,6 @@
-#include "remote/ui/apppalette.h"
+#include "common/ui/apppalette.h"
 
-namespace remote {
+namespace common {
 
 tv::TPalette GETPALETTE(tv::AppPalette kind) {
     // The help window's entries 64..71: frame passive and active, frame icons, scroll
@@ -12,4 +12,4 @@ tv::TPalette GETPALETTE(tv::AppPalette kind) {
     return palette;
 }
 
-}  // namespace remote
+}  // namespace common

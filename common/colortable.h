@@ -1,14 +1,14 @@
 #pragma once
-// The items of the Colors dialog: each names one entry of the application palette. The
-// groups and items appear in the dialog in this order, and the palette indexes in this
-// order are also words 3..44 of "VORN.CFG".
+// The items of the Colors dialog, the same in both windowed programs: each names one
+// entry of the application palette. The groups and items appear in the dialog in this
+// order, and the palette indexes in this order are also words 3..44 of "VORN.CFG".
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
-namespace charfiles {
+namespace common {
 
 struct COLORITEM {
     std::string_view name;
@@ -68,4 +68,4 @@ constexpr std::array<std::uint16_t, COLORITEMCOUNT> colorItemIndexes() {
     return out;
 }
 
-}  // namespace charfiles
+}  // namespace common
