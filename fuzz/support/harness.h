@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_dir.h"
+
 namespace fuzzing {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -29,39 +31,22 @@ using Bytes = std::vector<std::uint8_t>;
         }                                                                              \
     } while (0)
 
-// An empty directory of this process under the system's temporary directory; emptied
-// again by clear() before each case and removed when the process ends.
-class ScratchDir {
+// An empty directory of this process under the system's temporary directory (the
+// tests' own scratch directory); emptied again by clear() before each case and removed
+// when the process ends.
+class ScratchDir : public testing_support::ScratchDir {
 public:
-    ScratchDir() {
-        std::string templ = (std::filesystem::temp_directory_path() / "vorn-fuzz-XXXXXX").string();
-        if (!::mkdtemp(templ.data())) std::abort();
-        path_ = templ;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
     void clear() const {
-        for (const auto& entry : std::filesystem::directory_iterator(path_))
+        for (const auto& entry : std::filesystem::directory_iterator(path()))
             std::filesystem::remove_all(entry.path());
     }
     // The names of the files in the directory.
     std::vector<std::string> names() const {
         std::vector<std::string> all;
-        for (const auto& entry : std::filesystem::directory_iterator(path_))
+        for (const auto& entry : std::filesystem::directory_iterator(path()))
             all.push_back(entry.path().filename().string());
         return all;
     }
-
-private:
-    std::string path_;
 };
 
 inline void writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
