@@ -130,6 +130,15 @@ void TProgram::idle() {
     }
 }
 
+bool TProgram::modalViewRunning() const {
+    for (const TView* v = current; v;) {
+        if (v->state & sfModal) return true;
+        const auto* group = dynamic_cast<const TGroup*>(v);
+        v = group ? group->current : nullptr;
+    }
+    return false;
+}
+
 int TProgram::nextTimeoutMs() {
     using namespace std::chrono;
     const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();

@@ -96,6 +96,9 @@ public:
         return deskTop->insert(std::move(w));
     }
     bool canMoveFocus();
+    // Whether a modal view (a dialog, a message box, a menu, help) runs its own loop
+    // above the program's: the focused chain holds a view that is modal.
+    bool modalViewRunning() const;
 
     // Hands the terminal to a child program and takes it back, redrawing everything.
     void suspend();

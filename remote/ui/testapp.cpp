@@ -11,6 +11,7 @@
 #include "platform/tv/calculator.h"
 #include "platform/tv/helpviewer.h"
 #include "platform/tv/msgbox.h"
+#include "platform/tv/scopedvalue.h"
 #include "remote/commands.h"
 #include "remote/ui/about.h"
 #include "remote/ui/appmenus.h"
@@ -30,20 +31,6 @@ const tv::TRect helpBounds(0, 0, 64, 20);
 const tv::TRect linkBoxBounds(23, 6, 63, 15);
 const tv::TRect outcomeBoxBounds(1, 1, 39, 7);
 const tv::TRect chatRequestBounds(20, 6, 60, 12);
-
-// Sets a flag for as long as it lives and puts the old value back, however the scope
-// is left.
-class TSCOPEDFLAG {
-public:
-    explicit TSCOPEDFLAG(bool& flag) : flag_(flag), old_(std::exchange(flag, true)) {}
-    ~TSCOPEDFLAG() { flag_ = old_; }
-    TSCOPEDFLAG(const TSCOPEDFLAG&) = delete;
-    TSCOPEDFLAG& operator=(const TSCOPEDFLAG&) = delete;
-
-private:
-    bool& flag_;
-    bool old_;
-};
 
 }  // namespace
 
@@ -97,15 +84,15 @@ void TTESTAPP::DONE() {
 void TTESTAPP::getEvent(tv::TEvent& event) {
     tv::TProgram::getEvent(event);
     if (event.what == tv::evKeyDown && services_.link.CHATENABLED) services_.link.SENDKEY(event.keyDown.keyCode);
-    // The link is read only by the main loop: while a dialog or menu runs its own loop,
-    // received bytes wait in the driver's ring.
-    if (event.what == tv::evNothing && !dispatching_) pollLink(event);
+    // The link is read only by the main loop: while a dialog, a menu or help runs its
+    // own loop, received bytes wait in the driver's ring.
+    if (event.what == tv::evNothing && !modalViewRunning()) pollLink(event);
     if (event.what == tv::evCommand && event.message.command == tv::cmHelp) showHelp(event);
 }
 
 int TTESTAPP::nextTimeoutMs() {
     // The loop polls the link once per pass; while more bytes wait it does not sleep.
-    if (!dispatching_ && services_.link.RECEIVEWAITING()) return 0;
+    if (!modalViewRunning() && services_.link.RECEIVEWAITING()) return 0;
     return tv::TProgram::nextTimeoutMs();
 }
 
@@ -127,7 +114,6 @@ void TTESTAPP::pollLink(tv::TEvent& event) {
 }
 
 void TTESTAPP::handleEvent(tv::TEvent& event) {
-    const TSCOPEDFLAG dispatching(dispatching_);
     tv::TProgram::handleEvent(event);
     if (event.what == tv::evKeyDown) {
         if (inputLine_.KEYTYPED(static_cast<char>(event.keyDown.charCode()))) clearEvent(event);
@@ -188,10 +174,7 @@ std::string TTESTAPP::CALCHELPNAME() const {
 
 void TTESTAPP::showHelp(tv::TEvent& event) {
     if (helpOpen_) return;
-    const TSCOPEDFLAG helpInUse(helpOpen_);
-    // Help asked for from the desktop runs its own loop here, outside handleEvent: link
-    // bytes must wait in the ring for it too, or a code would go to the help window.
-    const TSCOPEDFLAG dispatching(dispatching_);
+    const tv::TScopedValue<bool> helpInUse(helpOpen_, true);
     const std::string path = CALCHELPNAME();
     auto help = path.empty() ? tv::HelpFileResult{} : tv::HelpFile::open(path);
     if (!help.file) {

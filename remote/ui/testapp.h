@@ -122,7 +122,6 @@ private:
     dice::TDISPLAYKEYREADER keyReader_;
     TINPUTLINE inputLine_;
     TPLAYERCOMMANDS players_;
-    bool dispatching_ = false;  // a command is being carried out (dialogs run their own loops)
     bool helpOpen_ = false;
     bool done_ = false;
 };

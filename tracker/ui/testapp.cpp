@@ -15,6 +15,7 @@
 #include "platform/dos/paths.h"
 #include "platform/tv/helpviewer.h"
 #include "platform/tv/msgbox.h"
+#include "platform/tv/scopedvalue.h"
 #include "tracker/commands.h"
 #include "tracker/rosters.h"
 #include "tracker/ui/about.h"
@@ -31,21 +32,6 @@ const char* const chatLogs = "*.CHT";
 const char* const helpFileName = "VORN2HLP.HLP";
 // Wide enough for the help texts' 60-column lines, centred on the desktop.
 const tv::TRect helpBounds(0, 0, 64, 20);
-
-// Gives a variable a value for as long as it lives and puts the old value back,
-// whichever way the scope is left.
-template <class T>
-class TSCOPEDVALUE {
-public:
-    TSCOPEDVALUE(T& variable, T value) : variable_(variable), old_(std::exchange(variable, value)) {}
-    ~TSCOPEDVALUE() { variable_ = old_; }
-    TSCOPEDVALUE(const TSCOPEDVALUE&) = delete;
-    TSCOPEDVALUE& operator=(const TSCOPEDVALUE&) = delete;
-
-private:
-    T& variable_;
-    T old_;
-};
 
 std::size_t freeParagraphs() { return dos::freeMemoryBytes() / paragraphBytes; }
 
@@ -156,7 +142,7 @@ void TTESTAPP::handleEvent(tv::TEvent& event) {
 
 bool TTESTAPP::dispatch(Command command) {
     // While the command runs, F1 in its dialogs and messages opens its menu entry's topic.
-    const TSCOPEDVALUE<std::uint16_t> context(
+    const tv::TScopedValue<std::uint16_t> context(
         helpCtx, menuBar ? menuHelpContext(*menuBar->menu, command) : std::uint16_t{tv::hcNoContext});
     switch (command) {
     case CMABOUT: ABOUT(); return true;
@@ -201,18 +187,9 @@ void TTESTAPP::getEvent(tv::TEvent& event) {
     if (event.what == tv::evCommand && event.message.command == tv::cmHelp) showHelp(event);
 }
 
-bool TTESTAPP::modalViewRunning() const {
-    for (const tv::TView* v = current; v;) {
-        if (v->state & tv::sfModal) return true;
-        const auto* group = dynamic_cast<const tv::TGroup*>(v);
-        v = group ? group->current : nullptr;
-    }
-    return false;
-}
-
 void TTESTAPP::showHelp(tv::TEvent& event) {
     if (helpOpen_) return;
-    const TSCOPEDVALUE<bool> helpInUse(helpOpen_, true);
+    const tv::TScopedValue<bool> helpInUse(helpOpen_, true);
     const auto path = dos::findExisting(dos::joinPath(services_.programDir, helpFileName));
     auto help = path ? tv::HelpFile::open(*path) : tv::HelpFileResult{};
     if (!help.file) {
@@ -257,7 +234,7 @@ void TTESTAPP::showSettingsWarning() {
 }
 
 void TTESTAPP::flagCharacter(int c) {
-    const TSCOPEDVALUE<std::uint16_t> context(helpCtx, std::uint16_t{HCFLAG});
+    const tv::TScopedValue<std::uint16_t> context(helpCtx, std::uint16_t{HCFLAG});
     characters_.flagCharacter(c);
 }
 void TTESTAPP::showProfile(int c) { characters_.showProfile(c, profileGraphics()); }
@@ -267,7 +244,7 @@ charfiles::TPROFILEGRAPHICS TTESTAPP::profileGraphics() {
 }
 
 void TTESTAPP::checkHit(int c) {
-    const TSCOPEDVALUE<std::uint16_t> context(helpCtx, std::uint16_t{HCCHECKHIT});
+    const tv::TScopedValue<std::uint16_t> context(helpCtx, std::uint16_t{HCCHECKHIT});
     CHECKHIT(*this, STATE, c, services_.dice);
 }
 

@@ -117,7 +117,6 @@ private:
     bool dispatch(Command command);
     void checkAlarms();
     // A modal view (a dialog, a message box, a menu) runs above the desktop.
-    bool modalViewRunning() const;
     void showSettingsWarning();
 
     // TCURSORACTIONS: the dialogs on a list's cursor character.
