@@ -11,7 +11,7 @@ int TLINK::TRACKERPOLL() {
     return c != 0 ? commandFor(c) : 0;
 }
 
-int TLINK::REMOTEPOLL() {
+int TLINK::CODEPOLL() {
     const std::uint8_t c = com_.COMREADCH(port);
     return c >= CODE_DICE && c <= CODE_LAST ? commandFor(c) : 0;
 }

@@ -34,10 +34,12 @@ public:
     std::chrono::milliseconds payloadLimit = PAYLOADLIMIT;
 
     // Normal mode, once per idle pass while COMMENABLED: one COMREADCH. The command for
-    // the byte read, or 0 for none. The tracker takes every byte but 0; the remote only
-    // the codes 1..8.
+    // the byte read, or 0 for none. TRACKERPOLL takes every byte but 0, as the wire's
+    // rule for the tracker has it; CODEPOLL only the codes 1..8. Both programs poll with
+    // CODEPOLL: 3500 plus another byte can name one of the tracker's own commands (111
+    // is Set Preferences), which a stray or garbled byte must not run.
     int TRACKERPOLL();
-    int REMOTEPOLL();
+    int CODEPOLL();
 
     // Messages both ways. SENDDICE: code 1, the kind, then the lines the kind carries.
     void SENDDICE(const dice::TDICERESULT& result);

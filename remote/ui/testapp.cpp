@@ -105,7 +105,7 @@ void TTESTAPP::pollLink(tv::TEvent& event) {
         // The peer's closing pair is Ctrl+F3, which the status line makes a close.
         if (statusLine) statusLine->handleEvent(event);
     } else if (link.COMMENABLED) {
-        const int command = link.REMOTEPOLL();
+        const int command = link.CODEPOLL();
         if (command == 0) return;
         event.what = tv::evCommand;
         event.message.command = static_cast<Command>(command);

@@ -74,21 +74,21 @@ TEST_P(Cables, EveryMessageOfBothDirectionsArrives) {
     dice::TDICERESULT rolled{'X', "27", "9", "2", "", "", ""};
     dice::TDICERESULT got;
     tracker.SENDDICE(rolled);
-    EXPECT_EQ(next(remote, &TLINK::REMOTEPOLL), 3501);
+    EXPECT_EQ(next(remote, &TLINK::CODEPOLL), 3501);
     ASSERT_TRUE(remote.RECEIVEDICE(got, true));
     EXPECT_EQ(got.STUNSTR, "27");
     EXPECT_EQ(got.EXPRAD, "2");
     tracker.SENDASKCHATGEN();
-    EXPECT_EQ(next(remote, &TLINK::REMOTEPOLL), 3502);  // the line feed before it was dropped
+    EXPECT_EQ(next(remote, &TLINK::CODEPOLL), 3502);  // the line feed before it was dropped
     tracker.SENDASKCHATSPEC(2);
-    EXPECT_EQ(next(remote, &TLINK::REMOTEPOLL), 3503);
+    EXPECT_EQ(next(remote, &TLINK::CODEPOLL), 3503);
     EXPECT_EQ(remote.READPLAYERINDEX(3), 2);
     tracker.SENDINCSEG();
     tracker.SENDDECSEG();
     tracker.SENDRESETSEG();
-    EXPECT_EQ(next(remote, &TLINK::REMOTEPOLL), 3504);
-    EXPECT_EQ(next(remote, &TLINK::REMOTEPOLL), 3505);
-    EXPECT_EQ(next(remote, &TLINK::REMOTEPOLL), 3506);
+    EXPECT_EQ(next(remote, &TLINK::CODEPOLL), 3504);
+    EXPECT_EQ(next(remote, &TLINK::CODEPOLL), 3505);
+    EXPECT_EQ(next(remote, &TLINK::CODEPOLL), 3506);
 
     rolled = {'N', "31", "8", "", "", "", ""};
     remote.SENDDICE(rolled);

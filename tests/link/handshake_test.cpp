@@ -105,5 +105,5 @@ TEST(Handshake, TrackerWaitingMeetsARemoteStartingLater) {
     EXPECT_TRUE(tracker.link.COMMENABLED);
     EXPECT_TRUE(remote.link.COMMENABLED);
     tracker.link.SENDINCSEG();
-    EXPECT_TRUE(linktest::eventually([&] { return remote.link.REMOTEPOLL() == 3504; }));
+    EXPECT_TRUE(linktest::eventually([&] { return remote.link.CODEPOLL() == 3504; }));
 }

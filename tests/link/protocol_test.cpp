@@ -87,8 +87,8 @@ TEST_F(Protocol, TheTrackerTakesEveryByteButZeroAndTheRemoteOnlyItsCodes) {
     EXPECT_EQ(next(&TLINK::TRACKERPOLL), 3509);
     EXPECT_EQ(next(&TLINK::TRACKERPOLL), 3501);
     far.send(Bytes{0, 10, 9, 0xAA, 0x60, 8});
-    EXPECT_EQ(next(&TLINK::REMOTEPOLL), 3508);
-    EXPECT_EQ(link.REMOTEPOLL(), 0);
+    EXPECT_EQ(next(&TLINK::CODEPOLL), 3508);
+    EXPECT_EQ(link.CODEPOLL(), 0);
 }
 
 TEST_F(Protocol, ReceivedDiceFillTheResultOnlyWhenStored) {
@@ -119,7 +119,7 @@ TEST_F(Protocol, ReceivedDiceFillTheResultOnlyWhenStored) {
     far.send("N5\r\n6\r\n\x04");  // with the preference off the message is read and dropped
     EXPECT_FALSE(link.RECEIVEDICE(result, false));
     EXPECT_EQ(result, before);
-    EXPECT_EQ(next(&TLINK::REMOTEPOLL), 3504);
+    EXPECT_EQ(next(&TLINK::CODEPOLL), 3504);
 }
 
 TEST_F(Protocol, PlayerPayloads) {
@@ -134,7 +134,7 @@ TEST_F(Protocol, AnIndexNamingNoPlayerIsReadAndIgnored) {
     for (const std::uint8_t index : {3, 200, 255}) {
         far.send(Bytes{index, 5});
         EXPECT_EQ(link.READPLAYERINDEX(3), std::nullopt);
-        EXPECT_EQ(next(&TLINK::REMOTEPOLL), 3505) << int(index);
+        EXPECT_EQ(next(&TLINK::CODEPOLL), 3505) << int(index);
     }
     far.send(Bytes{0});
     EXPECT_EQ(link.READPLAYERINDEX(0), std::nullopt);
@@ -156,7 +156,7 @@ TEST_F(Protocol, APayloadThatStopsComingIsDropped) {
     EXPECT_TRUE(eventually([&] { return !(status() & C_INEMPTY); }));
     EXPECT_EQ(link.RECEIVEKEY(), std::nullopt);  // the character code never came
     far.send(Bytes{6});
-    EXPECT_EQ(next(&TLINK::REMOTEPOLL), 3506);
+    EXPECT_EQ(next(&TLINK::CODEPOLL), 3506);
 }
 
 TEST_F(Protocol, ChatKeystrokePairs) {
@@ -181,8 +181,8 @@ TEST_F(Protocol, AByteLeftInTheRingIsReportedWhileTheLinkIsUp) {
     EXPECT_FALSE(link.RECEIVEWAITING());  // the link is not up
     link.COMMENABLED = true;
     EXPECT_TRUE(link.RECEIVEWAITING());
-    EXPECT_EQ(link.REMOTEPOLL(), 3504);
+    EXPECT_EQ(link.CODEPOLL(), 3504);
     EXPECT_TRUE(link.RECEIVEWAITING());
-    EXPECT_EQ(link.REMOTEPOLL(), 3504);
+    EXPECT_EQ(link.CODEPOLL(), 3504);
     EXPECT_FALSE(link.RECEIVEWAITING());
 }

@@ -151,12 +151,8 @@ void TLINKCOMMANDS::poll(tv::TEvent& event) {
     if (use_.state.CHATENABLED) {
         if (const auto key = link_.RECEIVEKEY()) receiveChatKey(*key);
     } else if (use_.state.COMMENABLED) {
-        // Only the link's codes become commands: 3500 plus any other byte can name one of
-        // the tracker's own (111 gives Set Preferences, 100 the Players window's redraw),
-        // which a stray or garbled byte must not run.
-        const int command = link_.TRACKERPOLL();
-        if (command >= CMRECEIVEDICE && command <= CMREMDISCONNECT)
-            event = tv::TEvent::command(static_cast<Command>(command));
+        // Only the link's codes become commands (see CODEPOLL).
+        if (const int command = link_.CODEPOLL()) event = tv::TEvent::command(static_cast<Command>(command));
     }
 }
 
