@@ -1,5 +1,6 @@
 #include "web/names.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/tv/cp437.h"
@@ -59,5 +60,21 @@ std::string nameToCp437(std::string_view utf8) {
 }
 
 std::string cp437ToUtf8(std::string_view cp437) { return tv::cp437::toUtf8(cp437); }
+
+std::string chatTextToUtf8(std::string_view cp437) {
+    std::string out;
+    for (std::size_t i = 0; i < cp437.size(); ++i) {
+        const auto b = static_cast<std::uint8_t>(cp437[i]);
+        if (b == '\r') {
+            out += '\n';
+            if (i + 1 < cp437.size() && cp437[i + 1] == '\n') ++i;
+        } else if (b == '\n' || b == '\t') {
+            out += static_cast<char>(b);
+        } else {
+            tv::cp437::appendUtf8(out, tv::cp437::toUnicode(b));
+        }
+    }
+    return out;
+}
 
 }  // namespace web

@@ -17,5 +17,7 @@ std::optional<std::string> cleanName(std::string_view typed);
 // A clean name's CP437 bytes, for the link; and the way back, for the pages.
 std::string nameToCp437(std::string_view utf8);
 std::string cp437ToUtf8(std::string_view cp437);
+// A chat's CP437 text for a page: its line breaks (CR LF, CR or LF) are "\n", tabs stay.
+std::string chatTextToUtf8(std::string_view cp437);
 
 }  // namespace web

@@ -177,7 +177,7 @@ void TTABLE::chatOpened(std::optional<std::string> privateName) {
 }
 
 void TTABLE::chatChanged(std::string text) {
-    chatText_ = cp437ToUtf8(text);
+    chatText_ = chatTextToUtf8(text);
     for (const auto& [page, token] : tokens_)
         if (inChat(token)) sendChat(page, token);
 }
