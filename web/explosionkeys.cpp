@@ -31,9 +31,17 @@ void TEXPLOSIONKEYS::step(PageId page, char key) {
 
 void TEXPLOSIONKEYS::pageGone(PageId page) { step(page, 27); }
 
+void TEXPLOSIONKEYS::stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopped_ = true;
+    }
+    arrived_.notify_all();
+}
+
 std::uint16_t TEXPLOSIONKEYS::readKey() {
     std::unique_lock lock(mutex_);
-    if (!arrived_.wait_for(lock, wait_, [this] { return !keys_.empty(); })) return ESCKEY;
+    if (!arrived_.wait_for(lock, wait_, [this] { return stopped_ || !keys_.empty(); }) || stopped_) return ESCKEY;
     const char key = keys_.front();
     keys_.pop_front();
     if (key == '+') return PLUSKEY;

@@ -27,6 +27,8 @@ public:
     void step(PageId page, char key);
     // The page went: a running explosion of it ends.
     void pageGone(PageId page);
+    // The program ends: a running explosion ends at once, and any later one at its first key.
+    void stop();
 
     std::uint16_t readKey() override;
 
@@ -35,6 +37,7 @@ private:
     std::mutex mutex_;
     std::condition_variable arrived_;
     std::optional<PageId> owner_;
+    bool stopped_ = false;
     std::deque<char> keys_;
     static constexpr std::size_t QUEUEMAX = 64;  // a page's burst beyond this is dropped
 };
