@@ -28,13 +28,4 @@ using common::TPLAYERLIST;
 // Rebuilds the listing from the list; LINE - 1 rows are then in use.
 void PRINTALL(const TPLAYERLIST& list, TPLAYERROWS& rows, int& line);
 
-// Tells the tracker about changes of the list while the link is up (and nothing while
-// it is down). Passwords are never part of it.
-class TPLAYERANNOUNCER {
-public:
-    virtual ~TPLAYERANNOUNCER() = default;
-    virtual void playerJoined(std::string_view name) = 0;
-    virtual void playerLeft(std::uint8_t index) = 0;  // the index the player had
-};
-
 }  // namespace remote

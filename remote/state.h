@@ -1,7 +1,7 @@
 #pragma once
-// The remote terminal's program-wide state: one object, made at start-up and passed to
-// whatever needs it, holding the values the program starts with. The link flags
-// COMMENABLED and CHATENABLED are the link's own (comlink::TLINK).
+// The remote terminal's program-wide state: one object, held by the remote core
+// (TREMOTECORE) and read by its front end, holding the values the program starts
+// with. The link flags COMMENABLED and CHATENABLED are the link's own (comlink::TLINK).
 #include <cstdint>
 #include <string>
 

@@ -18,16 +18,10 @@ constexpr std::uint8_t passwordMask = '*';
 const tv::TRect listBounds(3, 3, 25, 14);
 const tv::TRect barBounds(25, 3, 26, 14);
 
-const char* const listFullText = "\x03No room for another player: the Players window holds 20.";
-const char* const nameTakenText = "\x03" "A player of that name exists.";
 const char* const wrongPasswordText = "\x03Wrong password.";
 
-// The tracker reads a name from a blank-padded field, so "Bob" and "Bob " would be one
-// player there and two here, and the two lists would fall out of step. Trailing blanks
-// are dropped: a name is what the tracker will read.
-std::string typedName(std::string name) {
-    name.erase(name.find_last_not_of(' ') + 1);
-    return name;
+void refused(tv::TProgram& app, TNOTICE notice) {
+    tv::messageBox(app, "\x03" + std::string(NOTICETEXT(notice)), tv::mfError | tv::mfOKButton);
 }
 
 tv::TInputLine* insertField(tv::TDialog& d, const tv::TRect& bounds, const tv::TRect& labelBounds,
@@ -110,18 +104,10 @@ void TPLAYERCOMMANDS::NEWPLAYER() {
         if (app_.deskTop->execView(*dialog) == tv::cmCancel) break;
         const tv::TDataRecord data = dialog->getDataRecord();
         std::size_t pos = 0;
-        const PLAYERTYPE entered{typedName(tv::readField<std::string>(data, pos)), tv::readField<std::string>(data, pos)};
-        if (entered.NAME.empty()) break;
-        if (state_.PLAYERS.getCount() >= static_cast<int>(MAXPLAYERS)) {
-            // Every player must have a row in the Players window, which has 20.
-            tv::messageBox(app_, listFullText, tv::mfError | tv::mfOKButton);
-            continue;
-        }
-        ++state_.PLAYERCOUNT;
-        [[maybe_unused]] const auto duplicate = state_.PLAYERS.insert(std::make_unique<TPLAYER>(
-            entered.NAME, entered.PASSWORD, static_cast<std::uint8_t>(state_.PLAYERCOUNT)));
-        playersChanged();
-        announcer_.playerJoined(entered.NAME);
+        const PLAYERTYPE entered{tv::readField<std::string>(data, pos), tv::readField<std::string>(data, pos)};
+        const TPLAYERRESULT result = core_.addPlayer(entered.NAME, entered.PASSWORD);
+        if (result == TPLAYERRESULT::EMPTYNAME) break;
+        if (result == TPLAYERRESULT::LISTFULL) refused(app_, TNOTICE::PLAYERLISTFULL);
     }
 }
 
@@ -144,26 +130,14 @@ void TPLAYERCOMMANDS::EDITPLAYER(int index) {
     const TPLAYER* player = state_.PLAYERS.find(index);
     if (!player || !passwordAccepted(*player)) return;
     PLAYERHOLDER = {player->NAME, player->PASSWORD};
-    const std::uint8_t number = player->PLAYERNUM;
     tv::TDataRecord data{PLAYERHOLDER.NAME, PLAYERHOLDER.PASSWORD};
     auto dialog = std::make_unique<TPLAYERDIALOG>("Edit Player");
     dialog->helpCtx = HCPLAYERS;
     if (app_.executeDialog(std::move(dialog), &data) == tv::cmCancel) return;
     std::size_t pos = 0;
-    const PLAYERTYPE edited{typedName(tv::readField<std::string>(data, pos)), tv::readField<std::string>(data, pos)};
-    if (edited.NAME.empty()) return;
-    // A name another player has would not be inserted, and the edited player would be
-    // lost; the edit is refused instead.
-    const TPLAYER probe(edited.NAME, {}, 0);
-    int found = 0;
-    if (state_.PLAYERS.search(probe, found) && found != index) {
-        tv::messageBox(app_, nameTakenText, tv::mfError | tv::mfOKButton);
-        return;
-    }
-    std::unique_ptr<TPLAYER> old(state_.PLAYERS.atRemove(index));
-    [[maybe_unused]] const auto refused =
-        state_.PLAYERS.insert(std::make_unique<TPLAYER>(edited.NAME, edited.PASSWORD, number));
-    playersChanged();
+    const PLAYERTYPE edited{tv::readField<std::string>(data, pos), tv::readField<std::string>(data, pos)};
+    if (core_.editPlayer(index, edited.NAME, edited.PASSWORD) == TPLAYERRESULT::NAMETAKEN)
+        refused(app_, TNOTICE::PLAYERNAMETAKEN);
 }
 
 void TPLAYERCOMMANDS::REMPLAYER() {
@@ -177,11 +151,7 @@ void TPLAYERCOMMANDS::REMPLAYER() {
         ended = app_.deskTop->execView(*dialog);
         if (ended != tv::cmCancel && box->range > 0) {
             INDEX = static_cast<std::uint16_t>(box->focused);
-            if (passwordAccepted(*state_.PLAYERS.at(INDEX))) {
-                std::unique_ptr<TPLAYER> gone(state_.PLAYERS.atRemove(INDEX));
-                announcer_.playerLeft(static_cast<std::uint8_t>(INDEX));
-                playersChanged();
-            }
+            if (passwordAccepted(*state_.PLAYERS.at(INDEX))) core_.removePlayer(INDEX);
         }
         dialog->destroy(box);
     } while (ended != tv::cmCancel && state_.PLAYERS.getCount() > 0);
@@ -195,19 +165,6 @@ bool TPLAYERCOMMANDS::passwordAccepted(const TPLAYER& player) {
     if (tv::readField<std::string>(data, pos) == player.PASSWORD) return true;
     tv::messageBox(app_, wrongPasswordText, tv::mfError | tv::mfOKButton);
     return false;
-}
-
-void TPLAYERCOMMANDS::playersChanged() {
-    tv::message(app_.deskTop, tv::evBroadcast, CMPLAYERSMOD);
-    followList();
-}
-
-void TPLAYERCOMMANDS::followList() {
-    const tv::TCommandSet commands(PLAYERDEPENDENT);
-    if (state_.PLAYERS.getCount() > 0)
-        app_.enableCommands(commands);
-    else
-        app_.disableCommands(commands);
 }
 
 }  // namespace remote

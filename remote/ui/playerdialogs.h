@@ -8,7 +8,7 @@
 #include "platform/tv/dialog.h"
 #include "platform/tv/view.h"
 #include "platform/tv/program.h"
-#include "remote/state.h"
+#include "remote/core.h"
 
 namespace remote {
 
@@ -36,9 +36,9 @@ std::unique_ptr<tv::TDialog> makeRemoveDialog();
 
 class TPLAYERCOMMANDS {
 public:
-    // All three outlive this object.
-    TPLAYERCOMMANDS(tv::TProgram& app, TREMOTESTATE& state, TPLAYERANNOUNCER& announcer)
-        : app_(app), state_(state), announcer_(announcer) {}
+    // Both outlive this object. The core changes the list (and tells the tracker);
+    // this asks for the names and passwords.
+    TPLAYERCOMMANDS(tv::TProgram& app, TREMOTECORE& core) : app_(app), core_(core), state_(core.STATE) {}
 
     void NEWPLAYER();
     // Select Player, then Edit Player on the chosen one.
@@ -49,16 +49,13 @@ public:
     int SELECTPLAYER();
 
 private:
-    // Enables or disables the player commands as the list is empty or not.
-    void followList();
-    void playersChanged();
     // With Password Protect set, asks for a player's password when it has one; true when
     // the player may be changed.
     bool passwordAccepted(const TPLAYER& player);
 
     tv::TProgram& app_;
+    TREMOTECORE& core_;
     TREMOTESTATE& state_;
-    TPLAYERANNOUNCER& announcer_;
     PLAYERTYPE PLAYERHOLDER;
 };
 

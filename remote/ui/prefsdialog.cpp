@@ -26,13 +26,14 @@ std::unique_ptr<tv::TDialog> makeSetPrefsDialog() {
     return d;
 }
 
-void SETPREFS(tv::TProgram& app, SYS& settings, CONFIGFILETYPE& file) {
+std::optional<SYS> SETPREFS(tv::TProgram& app, const SYS& settings) {
     tv::TDataRecord data{settings.FLAGS, settings.CPORT};
-    if (app.executeDialog(makeSetPrefsDialog(), &data) == tv::cmCancel) return;
+    if (app.executeDialog(makeSetPrefsDialog(), &data) == tv::cmCancel) return std::nullopt;
     std::size_t pos = 0;
-    settings.FLAGS = tv::readField<std::uint16_t>(data, pos);
-    settings.CPORT = tv::readField<std::uint16_t>(data, pos);
-    [[maybe_unused]] const bool written = file.write(settings);
+    SYS chosen;
+    chosen.FLAGS = tv::readField<std::uint16_t>(data, pos);
+    chosen.CPORT = tv::readField<std::uint16_t>(data, pos);
+    return chosen;
 }
 
 }  // namespace remote

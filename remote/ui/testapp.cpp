@@ -4,8 +4,6 @@
 
 #include "charfiles/beep.h"
 #include "common/ui/apppalette.h"
-#include "dice/roller.h"
-#include "link/chatfile.h"
 #include "platform/dos/names.h"
 #include "platform/dos/paths.h"
 #include "platform/tv/calculator.h"
@@ -24,7 +22,6 @@ namespace remote {
 
 namespace {
 
-const char* const chatFiles = "*.CHT";
 const char* const helpFileName = "REMHLP.HLP";
 // Wide enough for the help texts' 60-column lines, centred on the desktop.
 const tv::TRect helpBounds(0, 0, 64, 20);
@@ -38,18 +35,19 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TREMOTESERVICES services)
     : TREMOTEDISPLAY(display),
       tv::TProgram(filtered, tv::TProgInit{INITSTATUSLINE, INITMENUBAR, {}}),
       services_(std::move(services)),
-      editorPool_(services_.editorPoolBytes),
       keyReader_(filtered),
+      core_({services_.dice, keyReader_, services_.clock, services_.link, services_.workDir, services_.handshakePause},
+            *this),
+      STATE(core_.STATE),
+      editorPool_(services_.editorPoolBytes),
       inputLine_(STATE.REP, STATE.REPOLD, [this] { broadcast(CMCOMLINE); },
-                 [this](std::string_view expression) { rollDice(expression); }),
-      players_(*this, STATE, *this) {
+                 [this](std::string_view expression) { core_.rollDice(expression); }),
+      players_(*this, core_) {
     editors_.pool = &editorPool_;
     editors_.editorDialog = DOEDITDIALOG(*this, histories_);
     setPalette(common::GETPALETTE(tv::AppPalette::color));
     const int w = size.x;
     CLOCK = insert(std::make_unique<tv::TClockView>(tv::TRect(w - 9, 0, w, 1), services_.clock));
-
-    STATE.SYSFLAGS = CONFIGFILE.open(services_.workDir);
 
     DICEWININIT();
     CHATWINDOWINIT();
@@ -72,18 +70,11 @@ void TTESTAPP::run() {
     execute();
 }
 
-void TTESTAPP::DONE() {
-    if (done_) return;
-    done_ = true;
-    CONFIGFILE.close();
-    services_.link.CLOSEATEXIT();
-    // Chat transcripts are scratch files: one that cannot be deleted is left silently.
-    [[maybe_unused]] const auto deleted = dos::deleteMatching(services_.workDir, chatFiles);
-}
+void TTESTAPP::DONE() { core_.DONE(); }
 
 void TTESTAPP::getEvent(tv::TEvent& event) {
     tv::TProgram::getEvent(event);
-    if (event.what == tv::evKeyDown && services_.link.CHATENABLED) services_.link.SENDKEY(event.keyDown.keyCode);
+    if (event.what == tv::evKeyDown) core_.typeChatKey(event.keyDown.keyCode);
     // The link is read only by the main loop: while a dialog, a menu or help runs its
     // own loop, received bytes wait in the driver's ring.
     if (event.what == tv::evNothing && !modalViewRunning()) pollLink(event);
@@ -92,25 +83,19 @@ void TTESTAPP::getEvent(tv::TEvent& event) {
 
 int TTESTAPP::nextTimeoutMs() {
     // The loop polls the link once per pass; while more bytes wait it does not sleep.
-    if (!modalViewRunning() && services_.link.RECEIVEWAITING()) return 0;
+    if (!modalViewRunning() && core_.receiveWaiting()) return 0;
     return tv::TProgram::nextTimeoutMs();
 }
 
 void TTESTAPP::pollLink(tv::TEvent& event) {
-    comlink::TLINK& link = services_.link;
-    if (link.CHATENABLED) {
-        const auto key = link.RECEIVEKEY();
-        if (!key) return;
-        event = tv::TEvent::key(*key);
-        // The peer's closing pair is Ctrl+F3, which the status line makes a close.
-        if (statusLine) statusLine->handleEvent(event);
-    } else if (link.COMMENABLED) {
-        const int command = link.CODEPOLL();
-        if (command == 0) return;
-        event.what = tv::evCommand;
-        event.message.command = static_cast<Command>(command);
-        event.message.infoPtr = nullptr;
-    }
+    // A code is carried out inside poll(); a keystroke of the tracker's comes back as
+    // this pass's event.
+    core_.poll();
+    const auto key = std::exchange(peerKey_, std::nullopt);
+    if (!key) return;
+    event = tv::TEvent::key(*key);
+    // The peer's closing pair is Ctrl+F3, which the status line makes a close.
+    if (statusLine) statusLine->handleEvent(event);
 }
 
 void TTESTAPP::handleEvent(tv::TEvent& event) {
@@ -132,20 +117,9 @@ bool TTESTAPP::dispatch(Command command) {
     case CMEDITPLAYER: players_.EDIT(); return true;
     case CMREMPLAYER: players_.REMPLAYER(); return true;
     case CMCONNECT: CONNECT(); return true;
-    case CMDISCONNECT: DISCONNECT(true); return true;
-    case CMSENDDICE: SENDDICE(); return true;
-    case CMRECEIVEDICE: RECEIVEDICE(); return true;
-    case CMASKCHATGEN: CHAT(""); return true;
-    case CMASKCHATSPEC: askPrivateChat(); return true;
-    case CMINCSEG: SEGMENT('+'); return true;
-    case CMDECSEG: SEGMENT('-'); return true;
-    case CMRESETSEG:
-        STATE.SEGMEN = 12;
-        STATE.TURN = 0;
-        SEGMENT('\0');
-        return true;
-    case CMREMDISCONNECT: DISCONNECT(false); return true;
-    default: return false;  // CMRESET, CMCLEARMESS and CMCLOSECHAT have no action here
+    case CMDISCONNECT: DISCONNECT(); return true;
+    case CMSENDDICE: core_.SENDDICE(); return true;
+    default: return false;  // CMRESET and CMCLEARMESS have no action here; link codes are the core's
     }
 }
 
@@ -166,7 +140,9 @@ void TTESTAPP::CALCULATOR() {
 
 void TTESTAPP::COLORS() { remote::COLORS(*this); }
 
-void TTESTAPP::SETPREFS() { remote::SETPREFS(*this, STATE.SYSFLAGS, CONFIGFILE); }
+void TTESTAPP::SETPREFS() {
+    if (const auto settings = remote::SETPREFS(*this, STATE.SYSFLAGS)) core_.setPreferences(*settings);
+}
 
 std::string TTESTAPP::CALCHELPNAME() const {
     return dos::findExisting(dos::joinPath(services_.programDir, helpFileName)).value_or("");
@@ -188,118 +164,95 @@ void TTESTAPP::showHelp(tv::TEvent& event) {
     clearEvent(event);
 }
 
-void TTESTAPP::rollDice(std::string_view expression) {
-    // An explosion reads its keys itself: each result is put on the screen at once.
-    dice::ROLLDICE(expression, STATE.DICERESULT, services_.dice, keyReader_, [this] {
-        broadcast(CMSHOWDICE);
-        flushScreen();
-    });
-}
-
-void TTESTAPP::SEGMENT(char direction) {
-    TSEGMENTSTEP{STATE.SEGMEN, STATE.TURN, *this, STATE.flag(SYSSOUNDS)}.SEGMENT(direction);
-    broadcast(CMSEGUPDATE);
-}
-
 void TTESTAPP::risingTone() { charfiles::TONE(services_.speaker, '+'); }
 void TTESTAPP::fallingTone() { charfiles::TONE(services_.speaker, '-'); }
 void TTESTAPP::postTwelveAlarm() { charfiles::POSTTWELVE(services_.speaker); }
 
-void TTESTAPP::playerJoined(std::string_view name) {
-    if (services_.link.COMMENABLED) services_.link.SENDPLAYERJOINED(std::string(name));
+void TTESTAPP::segmentChanged() { broadcast(CMSEGUPDATE); }
+
+void TTESTAPP::diceShown() {
+    broadcast(CMSHOWDICE);
+    // An explosion reads its keys itself: each result is put on the screen at once.
+    flushScreen();
 }
 
-void TTESTAPP::playerLeft(std::uint8_t index) {
-    if (services_.link.COMMENABLED) services_.link.SENDPLAYERLEFT(index);
+void TTESTAPP::playersChanged() {
+    broadcast(CMPLAYERSMOD);
+    const tv::TCommandSet commands(PLAYERDEPENDENT);
+    if (STATE.PLAYERS.getCount() > 0)
+        enableCommands(commands);
+    else
+        disableCommands(commands);
 }
 
-void TTESTAPP::SENDDICE() {
-    if (services_.link.COMMENABLED) services_.link.SENDDICE(STATE.DICERESULT);
+bool TTESTAPP::confirmPrivateChat(std::string_view playerName) {
+    return tv::messageBoxRect(*this, chatRequestBounds, "\x03" "Chat for " + std::string(playerName),
+                              tv::mfConfirmation | tv::mfOKButton) != tv::cmCancel;
 }
 
-void TTESTAPP::RECEIVEDICE() {
-    // A message broken off mid-way is dropped; the shown result stays as it was.
-    if (services_.link.RECEIVEDICE(STATE.DICERESULT, true)) broadcast(CMSHOWDICE);
-}
-
-void TTESTAPP::CHAT(const std::string& fileName) {
-    const std::string path = fileName.empty() ? std::string() : dos::joinPath(services_.workDir, fileName);
-    auto window = std::make_unique<TEDITWINDOW2>(path, editors_, [this] {
-        if (services_.link.CHATENABLED) services_.link.CLOSECHAT();
-    });
-    auto chat = validView(std::move(window));
-    if (!chat) return;
-    services_.link.CHATENABLED = true;
+bool TTESTAPP::chatOpened(const std::string& path) {
+    auto chat = validView(std::make_unique<TEDITWINDOW2>(path, editors_, [this] { core_.closeChat(); }));
+    if (!chat) return false;
     deskTop->insert(std::move(chat));
+    return true;
 }
 
-void TTESTAPP::askPrivateChat() {
-    // The two lists can differ after edits: a request for no player here is ignored.
-    const auto index = services_.link.READPLAYERINDEX(static_cast<std::size_t>(STATE.PLAYERS.getCount()));
-    if (!index) return;
-    STATE.SPLAYER = *index;
-    const TPLAYER* player = STATE.PLAYERS.find(*index);
-    if (tv::messageBoxRect(*this, chatRequestBounds, "\x03" "Chat for " + player->NAME,
-                           tv::mfConfirmation | tv::mfOKButton) == tv::cmCancel)
-        return;
-    CHAT(comlink::chatFileName(player->NAME));
-}
+void TTESTAPP::chatKeyTyped(std::uint16_t keyCode) { peerKey_ = keyCode; }
+void TTESTAPP::chatCloseAsked() { peerKey_ = comlink::CHATCLOSEKEY; }
+// The chat window is closing itself: nothing else shows the relay.
+void TTESTAPP::chatClosed() {}
 
 void TTESTAPP::CONNECT() {
-    auto made = validView(makeConnectBox());
-    if (!made) return;
+    auto box = validView(makeConnectBox());
+    if (!box) return;
     // The box shows while the program waits; it goes before the outcome's message, and
     // in any case when this returns.
-    struct TSHOWNBOX {
-        tv::TDeskTop& desk;
-        tv::TView* box;
-        void takeBack() {
-            if (box) std::unique_ptr<tv::TView> gone = desk.remove(std::exchange(box, nullptr));
-        }
-        ~TSHOWNBOX() { takeBack(); }
-    } shown{*deskTop, deskTop->insert(std::move(made))};
-    comlink::TLINK& link = services_.link;
-    if (link.COMMENABLED) {
-        shown.takeBack();
-        broadcast(CMSTATUSUPDATE);
-        return;
+    connectBox_ = deskTop->insert(std::move(box));
+    struct TTAKEBACK {
+        TTESTAPP& app;
+        ~TTAKEBACK() { app.takeBackConnectBox(); }
+    } takeBack{*this};
+    core_.CONNECT();
+}
+
+void TTESTAPP::takeBackConnectBox() {
+    if (connectBox_) std::unique_ptr<tv::TView> gone = deskTop->remove(std::exchange(connectBox_, nullptr));
+}
+
+void TTESTAPP::handshakeStarted() { flushScreen(); }  // nothing else runs during the wait
+void TTESTAPP::handshakeEnded() { takeBackConnectBox(); }
+
+void TTESTAPP::notify(TNOTICE notice) {
+    const std::string text = "\x03" + std::string(NOTICETEXT(notice));
+    switch (notice) {
+    case TNOTICE::COMMERROR: tv::messageBoxRect(*this, linkBoxBounds, text, tv::mfError | tv::mfOKButton); break;
+    case TNOTICE::CONNECTED:
+        tv::messageBoxRect(*this, outcomeBoxBounds, text, tv::mfInformation | tv::mfOKButton);
+        break;
+    case TNOTICE::TIMEDOUT: tv::messageBoxRect(*this, outcomeBoxBounds, text, tv::mfError | tv::mfOKButton); break;
+    case TNOTICE::PLAYERLISTFULL:
+    case TNOTICE::PLAYERNAMETAKEN: tv::messageBox(*this, text, tv::mfError | tv::mfOKButton); break;
     }
-    flushScreen();  // nothing else runs during the wait
-    // The port chosen now; an open link stays on the port it was opened on.
-    link.port = STATE.port();
-    const comlink::TCONNECTRESULT result = comlink::CONNECTREMOTE(link, services_.clock, services_.handshakePause);
-    if (result == comlink::TCONNECTRESULT::noPort) {
-        tv::messageBoxRect(*this, linkBoxBounds, "\x03" "Communications Error. Check for Proper COM Port.",
-                           tv::mfError | tv::mfOKButton);
-        return;
-    }
-    shown.takeBack();
-    if (result == comlink::TCONNECTRESULT::connected) {
-        tv::messageBoxRect(*this, outcomeBoxBounds, "\x03" "Connection Established",
-                           tv::mfInformation | tv::mfOKButton);
-        followLink();
-    } else {
-        tv::messageBoxRect(*this, outcomeBoxBounds, "\x03Timeout. No Connection.", tv::mfError | tv::mfOKButton);
-    }
+}
+
+void TTESTAPP::linkChanged(bool) {
+    takeBackConnectBox();
+    followLink();
     broadcast(CMSTATUSUPDATE);
 }
 
-void TTESTAPP::DISCONNECT(bool ask) {
-    if (ask && tv::messageBoxRect(*this, linkBoxBounds, "\x03" "Are you sure you want disconnect?",
-                                  tv::mfConfirmation | tv::mfYesButton | tv::mfNoButton) == tv::cmNo) {
+void TTESTAPP::DISCONNECT() {
+    if (tv::messageBoxRect(*this, linkBoxBounds, "\x03" "Are you sure you want disconnect?",
+                           tv::mfConfirmation | tv::mfYesButton | tv::mfNoButton) == tv::cmNo) {
         broadcast(CMSTATUSUPDATE);
         return;
     }
-    if (services_.link.COMMENABLED) {
-        services_.link.DISCONNECT();
-        followLink();
-    }
-    broadcast(CMSTATUSUPDATE);
+    core_.DISCONNECT();
 }
 
 void TTESTAPP::followLink() {
     const tv::TCommandSet connected(CONNECTEDCOMMANDS);
-    if (services_.link.COMMENABLED) {
+    if (core_.COMMENABLED()) {
         disableCommand(CMCONNECT);
         enableCommands(connected);
     } else {

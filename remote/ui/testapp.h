@@ -1,13 +1,16 @@
 #pragma once
-// TTESTAPP: the remote terminal's application object. It owns the program-wide state,
-// builds the menu bar, status line and the six desktop windows, routes every command
-// and link code to the code that carries it out, relays chat keystrokes, turns typed
-// characters into input-line entries, and keeps the clock going while idle.
+// TTESTAPP: the remote terminal's application object, the terminal's view of the remote
+// core (TREMOTECORE, which holds the state and does all the work on the link). It builds
+// the menu bar, status line and the six desktop windows, turns commands and keys into
+// calls of the core (typed characters into input-line entries, chat keys into the
+// relay), polls the core when idle, draws what the core reports, and keeps the clock
+// going.
 //
 //   TTESTAPP app(display, services);   // start-up: settings, windows, command sets
 //   app.run();                         // the About box, then the loop until Quit
 //   app.DONE();                        // shut-down: settings closed, port closed, *.CHT deleted
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,9 +26,9 @@
 #include "platform/tv/leftbuttononly.h"
 #include "platform/tv/program.h"
 #include "remote/commands.h"
-#include "remote/config.h"
+#include "remote/core.h"
 #include "remote/inputline.h"
-#include "remote/segment.h"
+#include "remote/listener.h"
 #include "remote/state.h"
 #include "remote/ui/playerdialogs.h"
 
@@ -54,7 +57,12 @@ struct TREMOTEDISPLAY {
     tv::TLeftButtonOnly filtered;
 };
 
-class TTESTAPP : private TREMOTEDISPLAY, public tv::TProgram, private TSEGMENTSOUNDS, private TPLAYERANNOUNCER {
+class TTESTAPP : private TREMOTEDISPLAY, public tv::TProgram, private TREMOTELISTENER {
+    // First, so that the core exists before the state and the windows that read it.
+    TREMOTESERVICES services_;
+    dice::TDISPLAYKEYREADER keyReader_;
+    TREMOTECORE core_;
+
 public:
     // Start-up (INIT) up to the disabled command sets; run() shows the About box.
     TTESTAPP(tv::TDisplay& display, TREMOTESERVICES services);
@@ -62,8 +70,7 @@ public:
 
     // Shows the About box, then runs the event loop until Quit.
     void run();
-    // Shut-down: closes the settings file and an open port (without telling the
-    // tracker) and deletes every "*.CHT" of the working directory. Runs once.
+    // Shut-down: the core's DONE (settings file and port closed, "*.CHT" deleted). Runs once.
     void DONE();
 
     void getEvent(tv::TEvent& event) override;
@@ -73,12 +80,9 @@ public:
 
     void ABOUT();
     void SETPREFS();
-    void SEGMENT(char direction);
-    void CHAT(const std::string& fileName);
     void CONNECT();
-    void DISCONNECT(bool ask);
-    void RECEIVEDICE();
-    void SENDDICE();
+    // Asks first; No keeps the link.
+    void DISCONNECT();
     // The full name of "REMHLP.HLP" beside the program, or empty.
     std::string CALCHELPNAME() const;
 
@@ -93,37 +97,45 @@ public:
     // The time of day in the last 9 columns of the menu bar's line, owned by the program.
     tv::TClockView* CLOCK = nullptr;
 
-    TREMOTESTATE STATE;
+    TREMOTECORE& core() { return core_; }
+    // The core's state, under the system's name.
+    TREMOTESTATE& STATE;
 
 private:
     bool dispatch(Command command);
     void showHelp(tv::TEvent& event);
     void pollLink(tv::TEvent& event);
-    void askPrivateChat();
-    void rollDice(std::string_view expression);
     void broadcast(Command command);
     void followLink();
+    void takeBackConnectBox();
     void COLORS();
     void CALCULATOR();
 
-    // TSEGMENTSOUNDS on the speaker.
+    // TREMOTELISTENER: the sounds on the speaker, the rest drawn or asked in views.
     void risingTone() override;
     void fallingTone() override;
     void postTwelveAlarm() override;
-    // TPLAYERANNOUNCER over the link, while it is up.
-    void playerJoined(std::string_view name) override;
-    void playerLeft(std::uint8_t index) override;
+    void segmentChanged() override;
+    void diceShown() override;
+    void playersChanged() override;
+    void linkChanged(bool up) override;
+    void handshakeStarted() override;
+    void handshakeEnded() override;
+    void notify(TNOTICE notice) override;
+    bool confirmPrivateChat(std::string_view playerName) override;
+    bool chatOpened(const std::string& path) override;
+    void chatKeyTyped(std::uint16_t keyCode) override;
+    void chatCloseAsked() override;
+    void chatClosed() override;
 
-    TREMOTESERVICES services_;
     tv::EditorPool editorPool_;
     tv::TEditorServices editors_;
     tv::THistoryLists histories_;
-    CONFIGFILETYPE CONFIGFILE;
-    dice::TDISPLAYKEYREADER keyReader_;
     TINPUTLINE inputLine_;
     TPLAYERCOMMANDS players_;
+    tv::TView* connectBox_ = nullptr;  // the "Connect" box on the desktop during CONNECT
+    std::optional<std::uint16_t> peerKey_;  // a key the tracker typed, for this pass's event
     bool helpOpen_ = false;
-    bool done_ = false;
 };
 
 }  // namespace remote

@@ -1,5 +1,6 @@
 // The six desktop windows of TTESTAPP, in desktop coordinates: they tile the 80 by 23
 // desktop without overlap.
+#include "dice/ui/dicewininterior.h"
 #include "remote/ui/interiors.h"
 #include "remote/ui/playerwindow.h"
 #include "remote/ui/testapp.h"
@@ -20,9 +21,7 @@ std::unique_ptr<TFIXEDWINDOW> plainWindow(const tv::TRect& bounds, const char* t
 }  // namespace
 
 void TTESTAPP::DICEWININIT() {
-    insertWindow(plainWindow<TREMOTEDICEINTERIOR>(tv::TRect(0, 3, 20, 10), "Dice", STATE.DICERESULT, [this] {
-        if (STATE.flag(SYSAUTOSENDDICE)) SENDDICE();
-    }));
+    insertWindow(plainWindow<dice::TDICEWININTERIOR>(tv::TRect(0, 3, 20, 10), "Dice", STATE.DICERESULT));
 }
 
 void TTESTAPP::CHATWINDOWINIT() {

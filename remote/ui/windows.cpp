@@ -1,15 +1,8 @@
 #include "remote/ui/windows.h"
 
 #include "platform/tv/statictext.h"
-#include "remote/commands.h"
 
 namespace remote {
-
-void TREMOTEDICEINTERIOR::handleEvent(tv::TEvent& event) {
-    const bool showDice = event.what == tv::evBroadcast && event.message.command == CMSHOWDICE;
-    dice::TDICEWININTERIOR::handleEvent(event);
-    if (showDice) shown_();
-}
 
 std::unique_ptr<tv::TDialog> makeTextBox(std::string title, std::string text) {
     auto dialog = std::make_unique<tv::TDialog>(tv::TRect(0, 0, 40, 11), std::move(title));

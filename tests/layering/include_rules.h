@@ -18,17 +18,21 @@ struct Rule {
     std::string why;
 };
 
-// Pure logic: everything but the views and the programs' main files.
+// Pure logic: everything but the views and the programs' main files. The remote's core
+// (remote/ outside ui/) has a rule of its own.
 inline const std::string pureFiles =
     "^(common/(?!ui/)|migrate/|link/(?!ui/)|dice/(?!ui/)|charfiles/(?!ui/)|"
-    "tracker/(?!ui/|main\\.cpp$)|remote/(?!ui/|main\\.cpp$)|"
+    "tracker/(?!ui/|main\\.cpp$)|"
     "platform/(uart|dos|wakeup|objects|speaker|bgi)/)";
+inline const std::string remoteCoreFiles = "^remote/(?!ui/|main\\.cpp$)";
 inline const std::string terminalHeaders = "^(ncursesw?/|n?curses\\.h$|term\\.h$)";
 inline const std::string viewHeaders = "^(platform/tv/|[a-z/]+/ui/)";
 
 inline const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         {std::regex(pureFiles), std::regex(viewHeaders), "pure logic includes no view header"},
+        {std::regex(remoteCoreFiles), std::regex(viewHeaders),
+         "the remote's core includes no view header, so that any front end can drive it"},
         {std::regex("^(?!platform/tv/)"), std::regex(terminalHeaders),
          "only the view layer's back end talks to the terminal"},
         {std::regex("^platform/"), std::regex("^(common|tracker|charfiles|dice|link|remote|migrate)/"),

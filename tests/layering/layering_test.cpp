@@ -1,6 +1,6 @@
 // The layering of the sources, read from their #include lines: pure logic includes no
 // view or terminal header, platform/ includes no subsystem, what both windowed programs
-// share includes nothing of the tracker.
+// share includes nothing of the tracker, the remote's core includes no view header.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,6 +49,11 @@ const PlantedInclude planted[] = {
     {"remote/remoteapp.cpp", "\"charfiles/beep.h\"", false},
     {"remote/remoteapp.cpp", "\"charfiles/charfile.h\"", true},
     {"remote/ui/remotewindow.cpp", "\"tracker/state.h\"", true},
+    {"remote/core.cpp", "\"platform/tv/view.h\"", true},
+    {"remote/core.h", "\"remote/ui/testapp.h\"", true},
+    {"remote/core.h", "\"dice/ui/displaykeyreader.h\"", true},
+    {"remote/core.h", "\"link/protocol.h\"", false},
+    {"remote/main.cpp", "\"platform/tv/terminal_display.h\"", false},
     {"platform/wakeup/wakeup.cpp", "\"platform/tv/view.h\"", true},
     {"platform/bgi/canvas.cpp", "\"tracker/state.h\"", true},
     {"platform/tv/program.cpp", "\"common/broadcasts.h\"", true},

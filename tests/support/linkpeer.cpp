@@ -182,6 +182,8 @@ LinkPeer::LinkPeer(const std::string& address) {
     }
 }
 
+LinkPeer::LinkPeer(int connectedSocket) : kind_(Kind::socket), fd_(connectedSocket) {}
+
 LinkPeer::~LinkPeer() {
     if (fd_ >= 0) ::close(fd_);
     if (listenFd_ >= 0) ::close(listenFd_);
@@ -190,6 +192,7 @@ LinkPeer::~LinkPeer() {
 bool LinkPeer::ensureLine(Ms timeout) {
     const auto deadline = Clock::now() + timeout;
     while (fd_ < 0) {
+        if (kind_ == Kind::socket) return false;  // the cable is gone for good
         if (kind_ == Kind::tcpListen) {
             pollfd p{listenFd_, POLLIN, 0};
             if (::poll(&p, 1, remainingMs(deadline)) > 0) {

@@ -70,6 +70,9 @@ public:
     // listening for the program, which is accepted on the first send or read.
     // Throws std::runtime_error when the address cannot be opened.
     explicit LinkPeer(const std::string& address);
+    // The far end of an in-memory cable: one end of a connected socket pair, whose other
+    // end is the program's line (uart::socketLine). The peer takes the descriptor.
+    explicit LinkPeer(int connectedSocket);
     ~LinkPeer();
     LinkPeer(const LinkPeer&) = delete;
     LinkPeer& operator=(const LinkPeer&) = delete;
@@ -99,7 +102,7 @@ private:
     bool ensureLine(Ms timeout);
     bool readByte(std::uint8_t& byte, Ms timeout);
 
-    enum class Kind { tty, tcpConnect, tcpListen };
+    enum class Kind { tty, tcpConnect, tcpListen, socket };
     Kind kind_;
     std::string host_;
     std::string port_;
