@@ -9,7 +9,7 @@ APT_PACKAGES := build-essential cmake pkg-config libncurses-dev libgtest-dev lib
                 libboost-dev nlohmann-json3-dev libqrencode-dev chromium
 # The browser tests' npm packages, pinned by their lockfile; Node.js and npm from Debian
 # unless the machine already has an npm (a Node.js of its own brings one).
-WEB_TEST_DIR := tests/web
+WEB_TEST_DIR := tests/web/browser
 NODE_PACKAGES := nodejs npm
 # Only the fuzz harnesses need clang and libFuzzer (Debian 12: version 14).
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev libfuzzer-14-dev

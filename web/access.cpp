@@ -24,6 +24,17 @@ std::string randomTableCode() {
     return code;
 }
 
+std::string randomToken() {
+    std::random_device device;
+    static const char digits[] = "0123456789abcdef";
+    std::string token;
+    for (int i = 0; i < 8; ++i) {
+        const unsigned word = device();
+        for (int shift = 0; shift < 16; shift += 4) token.push_back(digits[(word >> shift) & 0xF]);
+    }
+    return token;
+}
+
 namespace {
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {

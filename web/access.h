@@ -24,6 +24,9 @@ private:
 // Six random digits, for a table on another address than loopback without --code.
 std::string randomTableCode();
 
+// A seat's token: 128 random bits as hex, too many to guess.
+std::string randomToken();
+
 // A WebSocket upgrade is taken only from a page of this server: its Origin header's host
 // and port must be the request's Host header. A missing Origin is refused.
 bool originMatchesHost(std::string_view origin, std::string_view host);

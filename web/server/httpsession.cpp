@@ -75,6 +75,7 @@ void THTTPSESSION::answer(Request&& request) {
             std::make_shared<TWEBSOCKETSESSION>(stream_.release_socket(), state_)->run(std::move(request));
             return;
         }
+        state_->log(ours ? "refused: a WebSocket with a wrong table code" : "refused: a WebSocket not from this server's page");
         auto response = std::make_shared<Response>(plain(request, http::status::forbidden, "Forbidden\n"));
         response->keep_alive(false);
         response_ = response;

@@ -34,8 +34,13 @@ public:
     // At most this many connections at once, pages and page loads together.
     static constexpr std::size_t MAXCONNECTIONS = 256;
 
-    TSHAREDSTATE(boost::asio::io_context& io, const TTABLECODE& code, TTABLEDOOR& door, TEXPLOSIONKEYS& keys)
-        : io_(io), code_(code), door_(door), keys_(keys) {}
+    using Log = std::function<void(const std::string& line)>;
+
+    TSHAREDSTATE(boost::asio::io_context& io, const TTABLECODE& code, TTABLEDOOR& door, TEXPLOSIONKEYS& keys, Log log)
+        : io_(io), code_(code), door_(door), keys_(keys), log_(std::move(log)) {}
+
+    // An event line: a request refused at the door.
+    void log(const std::string& line) const { log_(line); }
 
     const TTABLECODE& code() const { return code_; }
     TEXPLOSIONKEYS& explosionKeys() { return keys_; }
@@ -62,6 +67,7 @@ private:
     const TTABLECODE& code_;
     TTABLEDOOR& door_;
     TEXPLOSIONKEYS& keys_;
+    Log log_;
     std::unordered_map<PageId, TWEBSOCKETSESSION*> sessions_;  // each session removes itself
     PageId next_ = 1;
     std::size_t connections_ = 0;

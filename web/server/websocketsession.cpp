@@ -28,6 +28,7 @@ void TWEBSOCKETSESSION::onAccept(beast::error_code ec) {
     if (ec) return;
     page_ = state_->join(*this);
     if (!page_) {
+        state_->log("refused: a page beyond the server's " + std::to_string(TSHAREDSTATE::MAXPAGES));
         ws_.async_close(websocket::close_reason(websocket::close_code::try_again_later),
                         [self = shared_from_this()](beast::error_code) {});
         return;
@@ -48,6 +49,7 @@ void TWEBSOCKETSESSION::onRead(beast::error_code ec, std::size_t) {
     const bool textFrame = ws_.got_text();
     auto request = textFrame ? parseRequest(text) : std::nullopt;
     if (!rate_.admit(std::chrono::steady_clock::now()) || !request) {
+        state_->log(request ? "refused: a page sending too fast, closed" : "refused: a page's message that is no request, closed");
         close();
         return read();
     }
