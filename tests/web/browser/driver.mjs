@@ -69,7 +69,10 @@ const commands = {
   async text({ page: n, selector }) { return await page(n).locator(selector).innerText(); },
   async visible({ page: n, selector }) { return await page(n).locator(selector).isVisible(); },
   async reload({ page: n }) { await page(n).reload(); },
-  async screenshot({ page: n, path }) { await page(n).screenshot({ path, fullPage: false }); },
+  async screenshot({ page: n, path }) {
+    await page(n).evaluate(() => window.scrollTo(0, 0));
+    await page(n).screenshot({ path, fullPage: false });
+  },
 };
 
 const lines = createInterface({ input: process.stdin });
