@@ -48,6 +48,8 @@ void TCORETHREAD::runFor(std::chrono::milliseconds wait) {
     changed_.wait_for(lock, wait, [this] { return woken_ || stopping_ || !tasks_.empty(); });
     woken_ = false;
     drain(lock);
+    lock.unlock();
+    if (pass_) pass_();
 }
 
 }  // namespace web

@@ -23,8 +23,11 @@ public:
     bool stopping() const;
 
     // On the core's thread: runs what is queued, then waits up to `wait` for more work or
-    // a wake-up, running what came. Returns early on a wake-up or a stop.
+    // a wake-up, running what came, and then the pass task. Returns early on a wake-up or
+    // a stop.
     void runFor(std::chrono::milliseconds wait);
+    // What runs at the end of every runFor (the seats' grace time); set before the thread runs.
+    void everyPass(Task task) { pass_ = std::move(task); }
 
 private:
     void drain(std::unique_lock<std::mutex>& lock);
@@ -34,6 +37,7 @@ private:
     std::deque<Task> tasks_;
     bool woken_ = false;
     bool stopping_ = false;
+    Task pass_;
 };
 
 }  // namespace web

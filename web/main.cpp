@@ -113,11 +113,10 @@ void printStart(const std::vector<net::ip::address>& addresses, std::uint16_t po
 
 // The core's thread: it keeps offering the handshake while the link is down and polls the
 // link while it is up, running the pages' requests in between.
-void runCore(web::TCORETHREAD& thread, web::TREMOTEBRIDGE& bridge, web::TTABLE& table, comlink::TLINK& link) {
+void runCore(web::TCORETHREAD& thread, web::TREMOTEBRIDGE& bridge, comlink::TLINK& link) {
     remote::TREMOTECORE& core = bridge.core();
     try {
         while (!thread.stopping()) {
-            table.tick(web::Clock::now());
             if (!core.COMMENABLED()) {
                 core.CONNECT();
                 if (bridge.portFailed()) thread.runFor(std::chrono::duration_cast<std::chrono::milliseconds>(PORTRETRY));
@@ -199,6 +198,7 @@ int main(int argc, char** argv) {
     web::TTABLE table(seats, code, bridge, pages, logLine);
     bridge.attach(table);
     door.open(table);
+    coreThread.everyPass([&table] { table.tick(web::Clock::now()); });
     std::shared_ptr<web::TLISTENER> listener;
     try {
         listener = std::make_shared<web::TLISTENER>(io, net::ip::tcp::endpoint(address, options.port), state);
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
     printStart(pageAddresses(address), listener->endpoint().port(), code);
 
     std::thread network([&io] { io.run(); });
-    std::thread core([&] { runCore(coreThread, bridge, table, link); });
+    std::thread core([&] { runCore(coreThread, bridge, link); });
 
     int signal = 0;
     sigwait(&ending, &signal);

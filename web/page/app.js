@@ -54,13 +54,20 @@ function connect(code) {
   const scheme = location.protocol === 'https:' ? 'wss://' : 'ws://';
   const query = code ? '?code=' + encodeURIComponent(code) : '';
   socket = new WebSocket(scheme + location.host + '/ws' + query);
+  let opened = false;
   socket.onopen = () => {
+    opened = true;
     if (pendingJoin) { send(pendingJoin); pendingJoin = null; }
     else if (store.seat) send({ type: 'resume', token: store.seat.token, code });
   };
   socket.onmessage = (event) => { try { handle(JSON.parse(event.data)); } catch (e) { console.error(e); } };
   socket.onclose = () => {
     socket = null;
+    if (!opened) {
+      // The server refused the connection itself: a wrong table code, or a full server.
+      if (!joined) store.seat = null;
+      if (!joined) { showJoin('The table did not let this page in: check the table code.'); return; }
+    }
     if (joined || store.seat) {
       $('game-message').textContent = 'Connection lost: trying again...';
       clearTimeout(reconnectTimer);
