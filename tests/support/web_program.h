@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "support/child_wait.h"
 
 extern char** environ;
 
@@ -53,19 +54,9 @@ public:
     int stop() {
         if (pid_ <= 0) return status_;
         kill(pid_, SIGTERM);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        int status = 0;
-        while (waitpid(pid_, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(pid_, SIGKILL);
-                waitpid(pid_, &status, 0);
-                pid_ = 0;
-                return status_ = -1;
-            }
-            usleep(20000);
-        }
+        status_ = testing_support::waitForChild(pid_, std::chrono::seconds(10));
         pid_ = 0;
-        return status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return status_;
     }
     int pid() const { return pid_; }
     std::string output() const {

@@ -2,9 +2,7 @@
 // Chromium for the end-to-end test, driven by driver.mjs (one JSON command a line), ended
 // when the object goes.
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "support/child_wait.h"
 
 extern char** environ;
 
@@ -52,16 +52,7 @@ public:
         const std::string quit = "{\"do\":\"quit\"}\n";
         [[maybe_unused]] const auto written = write(to_, quit.data(), quit.size());
         close(to_);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        int status = 0;
-        while (waitpid(pid_, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(pid_, SIGKILL);
-                waitpid(pid_, &status, 0);
-                break;
-            }
-            usleep(20000);
-        }
+        testing_support::waitForChild(pid_, std::chrono::seconds(10));
         close(from_);
     }
     Browser(const Browser&) = delete;
