@@ -19,9 +19,9 @@ let reconnectTimer = null;
 // ---- Sound: the step tones, played only after a tap has turned sound on. ----
 let audio = null;
 $('sound').addEventListener('click', () => {
-  if (audio) { audio.close(); audio = null; $('sound').textContent = 'Sound off'; return; }
+  if (audio) { audio.close(); audio = null; $('sound').textContent = 'Sound: off'; return; }
   audio = new (window.AudioContext || window.webkitAudioContext)();
-  $('sound').textContent = 'Sound on';
+  $('sound').textContent = 'Sound: on';
 });
 
 function sweep(from, to, ms, start) {
