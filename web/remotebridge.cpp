@@ -56,10 +56,12 @@ void TREMOTEBRIDGE::typeKey(const TKEYREQUEST& key) {
         code = tv::keyCodeOfByte('\r');
     } else if (key.named == TKEYREQUEST::Named::backspace) {
         code = tv::keyCodeOfByte('\b');
-    } else if (const auto b = tv::cp437::fromUnicode(key.character); b && *b >= 0x20 && *b < 0x7F) {
-        code = tv::keyCodeOfByte(*b);
+    } else if (const auto b = tv::cp437::fromUnicode(key.character); b && *b >= 0x20 && *b != 0x7F) {
+        // A letter that no PC key types (above ASCII) has no scan code: the link sends it
+        // as such a key.
+        code = *b < 0x80 ? tv::keyCodeOfByte(*b) : *b;
     }
-    if (code == 0) return;  // a character without a key of its own
+    if (code == 0) return;  // a character outside the PC character set
     core_.typeChatKey(code);
     if (table_) table_->chatChanged(core_.chatText());
 }
