@@ -10,6 +10,9 @@ struct NameCase {
     std::optional<std::string> clean;
 };
 
+// The case's label in the test's name, not its bytes.
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.label; }
+
 class Names : public testing::TestWithParam<NameCase> {};
 
 TEST_P(Names, AreTrimmedCutAndRefusedAsTheLinkNeedsThem) {

@@ -9,6 +9,9 @@ struct Refused {
     std::string text;
 };
 
+// The case's label in the test's name, not its bytes.
+void PrintTo(const Refused& r, std::ostream* os) { *os << r.label; }
+
 class RefusedRequests : public testing::TestWithParam<Refused> {};
 
 TEST_P(RefusedRequests, AreNoRequest) { EXPECT_FALSE(web::parseRequest(GetParam().text)) << GetParam().text; }
