@@ -165,7 +165,11 @@ void TTerminalDisplay::Impl::paint() {
     erase();
     const std::string notice = "The screen is " + std::to_string(COLS) + "x" + std::to_string(LINES) +
                                "; VORN needs " + std::to_string(layout.x) + "x" + std::to_string(layout.y) + ".";
+    const std::string how =
+        "Resize the window, or run `resize -s " + std::to_string(layout.y) + " " + std::to_string(layout.x) + "`.";
     mvaddnstr(0, 0, notice.c_str(), COLS);
+    mvaddnstr(1, 0, how.c_str(), COLS);
+    mvaddnstr(2, 0, "Alt+Q or Ctrl+C quits.", COLS);
     curs_set(0);
     cursorShape = 0;
 }
@@ -291,7 +295,13 @@ bool TTerminalDisplay::waitEvent(TEvent& ev, int timeoutMs) {
     }
     switch (d.input.wait(d.wakeup.fd(), timeoutMs)) {
         case TTerminalInput::Ready::input:
-            return d.decoder.next(d.input, ev, 0, nowMs());
+            if (!d.decoder.next(d.input, ev, 0, nowMs())) return false;
+            // With only the notice on screen the user sees no menu to quit from, so the
+            // quit keys end the program from wherever it is.
+            if (d.tooSmall() && ev.what == evKeyDown &&
+                (ev.keyDown.keyCode == kbAltQ || ev.keyDown.keyCode == kbCtrlC))
+                ev = TEvent::command(cmQuit);
+            return true;
         case TTerminalInput::Ready::wakeup:
             d.wakeup.drain();
             d.checkResize();
