@@ -1,11 +1,14 @@
-// The three programs exist where the README says they are, and `make run` plays in a
-// copy of the samples.
+// The three programs exist where the README says they are, `make run` plays in a copy of
+// the samples and builds nothing but the programs, and the build's jobs fit the machine.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
+#include <thread>
 
 #include "support/scratch_dir.h"
 
@@ -27,4 +30,39 @@ TEST(Build, RunPlaysInACopyOfTheSamplesMadeWhenMissing) {
     std::ofstream(copy, std::ios::trunc) << "played";
     ASSERT_EQ(std::system(playDir.c_str()), 0);
     EXPECT_EQ(std::filesystem::file_size(copy), 6u);
+}
+
+namespace {
+
+// What `make -n` would run for the arguments, in a scratch build folder.
+std::string dryRun(const std::string& arguments) {
+    const std::string command = "make -n -s -C '" + std::string(VORN_SOURCE_DIR) + "' " + arguments + " 2>&1";
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+int jobsOf(const std::string& commands) {
+    std::smatch m;
+    return std::regex_search(commands, m, std::regex("cmake --build \\S+ -j([0-9]+)")) ? std::stoi(m[1]) : 0;
+}
+
+}  // namespace
+
+TEST(Build, RunBuildsOnlyTheProgramsAndTheJobsFitTheMachine) {
+    if (std::system("command -v make >/dev/null 2>&1") != 0) GTEST_SKIP() << "no make";
+    testing_support::ScratchDir build;
+    const std::string folder = " BUILD='" + build.path() + "'";
+    const std::string run = dryRun("run" + folder);
+    EXPECT_NE(run.find("--target programs"), std::string::npos) << run;
+    EXPECT_EQ(std::regex_search(run, std::regex("cmake --build \\S+ -j[0-9]+\\s*\\n")), false) << run;
+    // One job per 1.5 GB of available memory, at most one per processor, at least one.
+    const int jobs = jobsOf(dryRun("build" + folder));
+    EXPECT_GE(jobs, 1);
+    EXPECT_LE(jobs, static_cast<int>(std::thread::hardware_concurrency()));
+    EXPECT_EQ(jobsOf(dryRun("build JOBS=2" + folder)), 2);
 }
