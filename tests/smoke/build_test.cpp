@@ -1,5 +1,6 @@
 // The three programs exist where the README says they are, `make run` plays in a copy of
-// the samples and builds nothing but the programs, and the build's jobs fit the machine.
+// the samples and builds nothing but the programs, the build's jobs fit the machine, and
+// every test case lists under a name that is the same on every run.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -34,16 +35,19 @@ TEST(Build, RunPlaysInACopyOfTheSamplesMadeWhenMissing) {
 
 namespace {
 
-// What `make -n` would run for the arguments, in a scratch build folder.
-std::string dryRun(const std::string& arguments) {
-    const std::string command = "make -n -s -C '" + std::string(VORN_SOURCE_DIR) + "' " + arguments + " 2>&1";
+std::string commandOutput(const std::string& command) {
     std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
         char buf[4096];
         for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
         ::pclose(pipe);
     }
     return out;
+}
+
+// What `make -n` would run for the arguments.
+std::string dryRun(const std::string& arguments) {
+    return commandOutput("make -n -s -C '" + std::string(VORN_SOURCE_DIR) + "' " + arguments);
 }
 
 int jobsOf(const std::string& commands) {
@@ -65,4 +69,19 @@ TEST(Build, RunBuildsOnlyTheProgramsAndTheJobsFitTheMachine) {
     EXPECT_GE(jobs, 1);
     EXPECT_LE(jobs, static_cast<int>(std::thread::hardware_concurrency()));
     EXPECT_EQ(jobsOf(dryRun("build JOBS=2" + folder)), 2);
+}
+
+TEST(Build, EveryParameterisedCaseListsUnderAReadableName) {
+    // A parameter that prints as its raw bytes (pointers among them) gives a test list
+    // that differs from run to run; a control character breaks the list's lines.
+    const std::filesystem::path tests = std::filesystem::path(VORN_BIN_DIR).parent_path() / "tests";
+    int programs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(tests)) {
+        if (!entry.path().filename().string().starts_with("test_")) continue;
+        ++programs;
+        const std::string list = commandOutput("'" + entry.path().string() + "' --gtest_list_tests");
+        EXPECT_EQ(list.find("-byte object <"), std::string::npos) << entry.path();
+        EXPECT_EQ(list.find('\r'), std::string::npos) << entry.path();
+    }
+    EXPECT_GT(programs, 1);
 }
