@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -100,7 +101,8 @@ struct TTerminalDisplay::Impl {
 };
 
 void TTerminalDisplay::Impl::setUpColours() {
-    if (!has_colors() || start_color() == ERR) return;
+    const char* noColour = std::getenv("NO_COLOR");
+    if ((noColour && *noColour) || !has_colors() || start_color() == ERR) return;
     // Pair 0 (the blank screen) is light grey on black, as on the PC.
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     if (COLORS >= 16 && COLOR_PAIRS >= 256) {
@@ -345,6 +347,8 @@ void TTerminalDisplay::resume() {
 void TTerminalDisplay::wake() { impl_->wakeup.signal(); }
 
 bool TTerminalDisplay::showsImages() const { return impl_->sixel; }
+
+bool TTerminalDisplay::showsColours() const { return impl_->colours != Colours::none; }
 
 void TTerminalDisplay::showImage(std::string_view sixel) {
     Impl& d = *impl_;
