@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -100,7 +101,8 @@ struct TTerminalDisplay::Impl {
 };
 
 void TTerminalDisplay::Impl::setUpColours() {
-    if (!has_colors() || start_color() == ERR) return;
+    const char* noColour = std::getenv("NO_COLOR");
+    if ((noColour && *noColour) || !has_colors() || start_color() == ERR) return;
     // Pair 0 (the blank screen) is light grey on black, as on the PC.
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     if (COLORS >= 16 && COLOR_PAIRS >= 256) {
@@ -165,7 +167,11 @@ void TTerminalDisplay::Impl::paint() {
     erase();
     const std::string notice = "The screen is " + std::to_string(COLS) + "x" + std::to_string(LINES) +
                                "; VORN needs " + std::to_string(layout.x) + "x" + std::to_string(layout.y) + ".";
+    const std::string how =
+        "Resize the window, or run `resize -s " + std::to_string(layout.y) + " " + std::to_string(layout.x) + "`.";
     mvaddnstr(0, 0, notice.c_str(), COLS);
+    mvaddnstr(1, 0, how.c_str(), COLS);
+    mvaddnstr(2, 0, "Alt+Q or Ctrl+C quits.", COLS);
     curs_set(0);
     cursorShape = 0;
 }
@@ -291,7 +297,13 @@ bool TTerminalDisplay::waitEvent(TEvent& ev, int timeoutMs) {
     }
     switch (d.input.wait(d.wakeup.fd(), timeoutMs)) {
         case TTerminalInput::Ready::input:
-            return d.decoder.next(d.input, ev, 0, nowMs());
+            if (!d.decoder.next(d.input, ev, 0, nowMs())) return false;
+            // With only the notice on screen the user sees no menu to quit from, so the
+            // quit keys end the program from wherever it is.
+            if (d.tooSmall() && ev.what == evKeyDown &&
+                (ev.keyDown.keyCode == kbAltQ || ev.keyDown.keyCode == kbCtrlC))
+                ev = TEvent::command(cmQuit);
+            return true;
         case TTerminalInput::Ready::wakeup:
             d.wakeup.drain();
             d.checkResize();
@@ -335,6 +347,8 @@ void TTerminalDisplay::resume() {
 void TTerminalDisplay::wake() { impl_->wakeup.signal(); }
 
 bool TTerminalDisplay::showsImages() const { return impl_->sixel; }
+
+bool TTerminalDisplay::showsColours() const { return impl_->colours != Colours::none; }
 
 void TTerminalDisplay::showImage(std::string_view sixel) {
     Impl& d = *impl_;

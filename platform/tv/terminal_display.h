@@ -31,6 +31,7 @@ public:
     void resume() override;
     void wake() override;
     bool showsImages() const override;
+    bool showsColours() const override;
     void showImage(std::string_view sixel) override;
     TPoint pixelSize() const override;
 

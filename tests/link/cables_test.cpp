@@ -22,6 +22,9 @@ struct Cable {
     std::function<std::shared_ptr<void>(uart::TLineFactory& tracker, uart::TLineFactory& remote)> make;
 };
 
+// A cable shows as its name, so the listed test names are the same on every run.
+void PrintTo(const Cable& c, std::ostream* os) { *os << c.name; }
+
 const Cable cables[] = {
     {"memory",
      [](uart::TLineFactory& t, uart::TLineFactory& r) {

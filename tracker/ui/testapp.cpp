@@ -66,7 +66,12 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TTRACKERSERVICES services)
     charfiles::CLEARALARMS(STATE.ALARMS);
 
     const auto loaded = settings_.load(services_.settingsDir, getPalette().bytes(), STATE);
-    if (loaded.palette) setPalette(tv::TPalette(*loaded.palette));
+    // Without colours the stored palette (colours chosen on a colour screen) is left in
+    // its file, and a new file holds the colour palette all the same.
+    if (!display.showsColours())
+        setPalette(common::GETPALETTE(tv::AppPalette::blackWhite));
+    else if (loaded.palette)
+        setPalette(tv::TPalette(*loaded.palette));
     settingsWarning_ = loaded.warning;
 
     registerTrackerTypes(streamRegistry_);
