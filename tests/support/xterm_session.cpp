@@ -140,7 +140,7 @@ XtermSession::XtermSession(const std::vector<std::string>& argv, const Options& 
         xterm_ = startProgram(command, xEnvironment(), {.dir = dumps_, .log = base_ / "xterm.log", .passFd = -1});
         if (!waitForNote("terminal", kStartTimeout))
             throw std::runtime_error("xterm did not start:\n" + readFile(base_ / "xterm.log"));
-        std::istringstream(*note("terminal")) >> window_ >> window_;
+        std::istringstream(*note("terminal")) >> tty_ >> window_;
         // Without a window manager the keyboard goes to the window under the pointer.
         xClient({"xdotool", "mousemove", "--window", window_, "10", "10"});
     } catch (...) {
@@ -197,10 +197,7 @@ bool XtermSession::programIdle() const {
 std::optional<std::vector<std::string>> XtermSession::tryScreen() {
     if (!programIdle()) return std::nullopt;
     for (const auto& old : std::filesystem::directory_iterator(dumps_)) std::filesystem::remove(old.path());
-    std::istringstream terminal(*note("terminal"));
-    std::string tty;
-    terminal >> tty;
-    const int fd = open(tty.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    const int fd = open(tty_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     constexpr std::string_view kDumpRequest = "\x1b[10i";
     const bool sent = write(fd, kDumpRequest.data(), kDumpRequest.size()) == static_cast<ssize_t>(kDumpRequest.size());

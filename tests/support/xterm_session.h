@@ -87,6 +87,7 @@ private:
     std::filesystem::path notes_;  // what the shell around the program leaves
     std::filesystem::path dumps_;  // xterm's working directory, where its screen dumps go
     std::string display_;          // ":N"
+    std::string tty_;              // the program's terminal device
     std::string window_;           // xterm's window id
     pid_t server_ = -1;
     pid_t xterm_ = -1;
