@@ -189,8 +189,15 @@ int XtermSession::pid() {
 bool XtermSession::programIdle() const {
     const auto pid = note("pid");
     if (!pid) return false;
-    // Where the program's main thread sleeps in the kernel: in poll() while it waits for input.
-    const std::string wchan = readFile("/proc/" + std::to_string(std::atoi(pid->c_str())) + "/wchan");
+    // Where the program's main thread sleeps in the kernel: in poll() while it waits for
+    // input. A kernel that does not tell ("0") leaves only whether it sleeps at all.
+    const std::string proc = "/proc/" + std::to_string(std::atoi(pid->c_str()));
+    const std::string wchan = readFile(proc + "/wchan");
+    if (wchan.empty() || wchan == "0") {
+        const std::string stat = readFile(proc + "/stat");
+        const std::size_t name = stat.rfind(')');  // the state follows the name in parentheses
+        return name != std::string::npos && stat.compare(name, 3, ") S") == 0;
+    }
     return wchan.find("poll") != std::string::npos || wchan.find("select") != std::string::npos;
 }
 
