@@ -10,7 +10,8 @@ JOBS    ?= $(shell n=$$(nproc); \
 WERROR_FLAG := $(if $(filter true,$(CI)),-DVORN_WERROR=ON,)
 APT_PACKAGES := build-essential cmake pkg-config libncurses-dev libgtest-dev libgmock-dev \
                 libbenchmark-dev tmux socat libao-dev \
-                libhersheyfont-dev hershey-fonts-data libsixel-dev libpng-dev
+                libhersheyfont-dev hershey-fonts-data libsixel-dev libpng-dev \
+                xterm xvfb xdotool x11-apps
 # Only the fuzz harnesses need clang and libFuzzer (Debian 12: version 14).
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev libfuzzer-14-dev
 FUZZ_BUILD    ?= build-fuzz

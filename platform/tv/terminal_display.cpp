@@ -74,6 +74,8 @@ struct TTerminalDisplay::Impl {
     SCREEN* screen = nullptr;
     termios saved{};
     std::string resetBytes;
+    // Puts the terminal's ESC-prefix modes for Meta and Alt keys back as they were.
+    std::string escapePrefixRestore;
     Colours colours = Colours::none;
     wakeup::TWakeup wakeup;
     TTerminalInput input{STDIN_FILENO};
@@ -205,13 +207,14 @@ void TTerminalDisplay::Impl::checkResize() {
 }
 
 void TTerminalDisplay::Impl::takeTerminal() {
-    writeAll(kMouseOn);
+    // Alt+letter must arrive as ESC letter: xterm's default sends it as a UTF-8 character.
+    writeAll(std::string(kMouseOn) + escapePrefixOn());
     terminal_restore::arm(STDOUT_FILENO, saved, resetBytes, wakeup.fd());
 }
 
 void TTerminalDisplay::Impl::giveBackTerminal() {
     terminal_restore::disarm();
-    writeAll(kMouseOff);
+    writeAll(std::string(kMouseOff) + escapePrefixRestore);
     curs_set(1);
     cursorShape = -1;
     endwin();
@@ -226,6 +229,7 @@ TTerminalDisplay::TTerminalDisplay(TPoint layout) : impl_(std::make_unique<Impl>
     tcgetattr(STDOUT_FILENO, &d.saved);
     const TTerminalAbilities abilities = probeTerminal(STDIN_FILENO, STDOUT_FILENO, kProbeTimeoutMs);
     d.sixel = abilities.sixel;
+    d.escapePrefixRestore = escapePrefixRestore(abilities);
     for (auto b = abilities.typedAhead.rbegin(); b != abilities.typedAhead.rend(); ++b)
         d.input.unget(static_cast<std::uint8_t>(*b));
     useUtf8Output();
@@ -245,7 +249,7 @@ TTerminalDisplay::TTerminalDisplay(TPoint layout) : impl_(std::make_unique<Impl>
     typeahead(-1);          // never cut an update short because input is waiting
     intrflush(stdscr, FALSE);
     d.setUpColours();
-    d.resetBytes = std::string(kMouseOff) + capability("sgr0") + capability("cnorm") +
+    d.resetBytes = std::string(kMouseOff) + d.escapePrefixRestore + capability("sgr0") + capability("cnorm") +
                    capability("rmcup");
     d.takeTerminal();
     refresh();
