@@ -1,11 +1,17 @@
 # Wraps CMake. `make run` and `make test` do all the set-up on a fresh Debian 12 machine.
 BUILD   ?= build
-JOBS    ?= $(shell nproc)
+# One compile job per 1.5 GB of available memory (a C++ compile can take that much), at
+# least one and at most one per processor, so a loaded machine loses no compile to the
+# out-of-memory killer. JOBS=n overrides.
+JOBS    ?= $(shell n=$$(nproc); \
+             m=$$(awk '/^MemAvailable:/ { print int($$2 / 1572864) }' /proc/meminfo 2>/dev/null); \
+             [ -n "$$m" ] || m=$$n; [ "$$m" -ge 1 ] || m=1; echo $$(( m < n ? m : n )))
 # CI builds with warnings as errors; other builds keep whatever the build folder has.
 WERROR_FLAG := $(if $(filter true,$(CI)),-DVORN_WERROR=ON,)
 APT_PACKAGES := build-essential cmake pkg-config libncurses-dev libgtest-dev libgmock-dev \
                 libbenchmark-dev tmux socat libao-dev \
                 libhersheyfont-dev hershey-fonts-data libsixel-dev libpng-dev \
+                xterm xvfb xdotool x11-apps \
                 libboost-dev nlohmann-json3-dev libqrencode-dev chromium
 # The browser tests' npm packages, pinned by their lockfile; Node.js and npm from Debian
 # unless the machine already has an npm (a Node.js of its own brings one).
@@ -17,7 +23,7 @@ FUZZ_BUILD    ?= build-fuzz
 FUZZ_SECONDS  ?= 60
 SANITIZE_BUILD ?= build-sanitize
 
-.PHONY: all deps build run play-dir test bench clean fuzz-deps fuzz test-sanitize
+.PHONY: all deps build programs run play-dir test bench clean fuzz-deps fuzz test-sanitize
 
 all: build
 
@@ -42,13 +48,18 @@ build:
 	cmake -S . -B $(BUILD) $(WERROR_FLAG) >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
 
+# Only what `make run` starts: the three programs and their help files, no tests.
+programs:
+	cmake -S . -B $(BUILD) $(WERROR_FLAG) >/dev/null
+	cmake --build $(BUILD) -j$(JOBS) --target programs
+
 # The tracker plays in a copy of the sample files, so the checkout stays as it is; the
 # copy is made when it is missing.
 PLAYDIR = $(BUILD)/play
 play-dir:
 	@[ -d $(PLAYDIR) ] || { mkdir -p $(PLAYDIR) && cp examples/* $(PLAYDIR)/; }
 
-run: deps build play-dir
+run: deps programs play-dir
 	cd $(PLAYDIR) && $(abspath $(BUILD))/bin/VORN2_0B
 
 test: deps build

@@ -1,5 +1,6 @@
 #include "charfiles/profiletext.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -18,6 +19,14 @@ constexpr std::array<const char*, 4> ROLLS = {"PER Roll: ", "DEX Roll: ", "INT R
 
 // The inside of the big frame, which the powers pages reuse.
 constexpr int INSIDELEFT = 2, INSIDETOP = 2, INSIDERIGHT = 79, INSIDEBOTTOM = 19;
+// The name's field between the two vertical lines of the first page.
+constexpr int NAMELEFT = 19, NAMERIGHT = 38;
+
+// text from column on, cut at column last, so a long text (a name from a group file can
+// be longer than its field) never runs over a line or a frame.
+void writeUpTo(TTEXTSCREEN& s, int column, int last, int row, std::string_view text) {
+    s.write(column, row, text.substr(0, static_cast<std::size_t>(std::max(0, last - column + 1))));
+}
 
 void drawFrames(TTEXTSCREEN& s) {
     s.TEXTATTR = WHITETEXT;
@@ -46,13 +55,13 @@ void drawNumbers(TTEXTSCREEN& s, const CHAREXTENDEDTYPE& p, std::string_view nam
         s.write(19, 4 + static_cast<int>(i), DEFENSES[i] + statText(p.STATS[12 + i]));
     for (std::size_t i = 0; i < ROLLS.size(); ++i)
         s.write(2, 16 + static_cast<int>(i), ROLLS[i] + std::to_string(p.STATS[16 + i]));
-    s.write(19, 2, name);
+    writeUpTo(s, NAMELEFT, NAMERIGHT, 2, name);
 }
 
 void drawPowers(TTEXTSCREEN& s, const CHAREXTENDEDTYPE& p, const std::string& heading, std::size_t first,
                 std::size_t last) {
     s.clear(INSIDELEFT, INSIDETOP, INSIDERIGHT, INSIDEBOTTOM);
-    s.write(4, INSIDETOP, heading);
+    writeUpTo(s, 4, INSIDERIGHT, INSIDETOP, heading);
     int row = INSIDETOP + 1;
     for (std::size_t i = first; i <= last; ++i) s.write(4, row++, p.POWERS[i - 1]);
 }

@@ -91,10 +91,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.DICERESULT = {};
 
     rig.peer->send(std::span<const std::uint8_t>(data, std::min(size, MAXINPUT)));
-    // Carriage returns end any line the input left open; then a chat close pair in both
-    // alignments closes a chat the input opened (in normal mode 0x60 and 0 are no codes).
+    // Carriage returns end any line the input left open; then a chat close pair in either
+    // alignment closes a chat the input opened: in step, the first pair closes; a byte
+    // behind, the pairs are (that byte, 0x60), (0, 0x60) and the close. In normal mode
+    // 0x60 and 0 are no codes.
     for (std::size_t i = 0; i < fuzzing::wire::LONGESTPAYLOAD + 1; ++i) rig.peer->send(fuzzing::wire::CR);
-    for (std::uint8_t b : {0x60, 0x00, 0x60, 0x00}) rig.peer->send(b);
+    for (std::uint8_t b : {0x60, 0x00, 0x60, 0x60, 0x00}) rig.peer->send(b);
     rig.peer->sendDiceN("END!", "MARK");
 
     const auto deadline = std::chrono::steady_clock::now() + 20s;

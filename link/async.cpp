@@ -5,6 +5,7 @@
 #include <cmath>
 #include <new>
 #include <thread>
+#include <utility>
 
 #include "platform/uart/uart8250.h"
 
@@ -126,6 +127,8 @@ bool TASYNC::OPENCOM(std::uint8_t COMPORT, std::uint16_t INBUFFERSIZE, std::uint
     C_RTSOFF[COMPORT] = INBUFFERSIZE - 1;
     C_STARTCHAR[COMPORT] = 17;
     C_STOPCHAR[COMPORT] = 19;
+    // The loop-back test took the modem inputs away for a moment: no drop of this line.
+    C_CARRIERLOST[COMPORT] = false;
     C_PORTOPEN[COMPORT] = true;
     pc_.enable();
     return true;
@@ -273,6 +276,14 @@ bool TASYNC::COMWAITRECEIVED(std::uint8_t COMPORT, std::chrono::milliseconds lim
     return waitWhile(COMPORT, &TASYNC::receiveEmpty, limit);
 }
 
+bool TASYNC::COMCARRIERLOST(std::uint8_t COMPORT) {
+    if (!usable(COMPORT)) return false;
+    pc_.disable();
+    const bool lost = std::exchange(C_CARRIERLOST[COMPORT], false);
+    pc_.enable();
+    return lost;
+}
+
 void TASYNC::queue(std::uint8_t port, std::uint8_t ch) {
     std::uint8_t& status = C_STATUS[port];
     if (status & C_OUTFULL) {
@@ -370,8 +381,15 @@ void TASYNC::transmitNudge(std::uint8_t port) {
     pc_.outb(ier, value);
 }
 
+void TASYNC::readModemStatus(std::uint8_t port) {
+    const std::uint8_t msr = pc_.inb(reg(port, UART_MSR));
+    const bool dcdDropped = (msr & UART_MSR_DDCD) && !(msr & UART_MSR_DCD);
+    const bool dsrDropped = (msr & UART_MSR_DDSR) && !(msr & UART_MSR_DSR);
+    if (dcdDropped || dsrDropped) C_CARRIERLOST[port] = true;
+}
+
 void TASYNC::transmitInterruptFollowsRing(std::uint8_t port) {
-    pc_.inb(reg(port, UART_MSR));
+    readModemStatus(port);
     const std::uint16_t ier = reg(port, UART_IER);
     const std::uint8_t value = pc_.inb(ier);
     pc_.outb(ier, (C_STATUS[port] & C_OUTEMPTY) ? value & ~UART_IER_THRI : value | UART_IER_THRI);

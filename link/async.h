@@ -73,6 +73,10 @@ public:
                    TWaitLimit limit);
     // Sleeps until a received byte waits in the ring or `limit` passes; true when one waits.
     bool COMWAITRECEIVED(std::uint8_t COMPORT, std::chrono::milliseconds limit);
+    // Whether the other end went away since the port opened or this was last asked: the
+    // handler saw the modem status drop carrier (DCD) or data-set-ready (DSR), as a
+    // cable pulled, a hung-up pty or a closed TCP connection shows. Asking clears it.
+    bool COMCARRIERLOST(std::uint8_t COMPORT);
 
     // The interrupt service routine for all open ports, installed in the vector table.
     void INT_HANDLER();
@@ -90,6 +94,8 @@ public:
     std::array<std::uint8_t, 5> C_STARTCHAR{}, C_STOPCHAR{};
     std::array<std::uint16_t, 5> C_XL3PTR{};
     std::array<uart::TInterruptVector, 16> C_OLDINTVEC{};  // by IRQ line
+    // Set by the handler when a modem status read shows DCD or DSR gone off.
+    std::array<bool, 5> C_CARRIERLOST{};
 
 private:
     static void interruptEntry(void* driver);
@@ -106,6 +112,9 @@ private:
     void serviceTransmit(std::uint8_t port);
     void transmitNudge(std::uint8_t port);
     void transmitInterruptFollowsRing(std::uint8_t port);
+    // The handler's read of the modem status, which clears its change bits: a drop of
+    // DCD or DSR they show is kept in C_CARRIERLOST.
+    void readModemStatus(std::uint8_t port);
 
     uart::TMachine& pc_;
 };

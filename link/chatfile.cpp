@@ -1,5 +1,7 @@
 #include "link/chatfile.h"
 
+#include "platform/dos/cp437.h"
+
 namespace comlink {
 
 namespace {
@@ -16,8 +18,10 @@ std::string chatFileName(std::string_view playerName) {
     }
     // An empty stem would make the hidden file ".CHT".
     if (stem.empty()) stem.push_back('_');
-    stem.append(".CHT");
-    return stem;
+    // ASCII stays as it is; only the PC letters and signs above 127 change form.
+    std::string name = dos::cp437::toUtf8(stem);
+    name.append(".CHT");
+    return name;
 }
 
 }  // namespace comlink

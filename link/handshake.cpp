@@ -22,6 +22,13 @@ void giveUp(TLINK& link) {
     link.driver().CLOSECOM(link.port);
 }
 
+// A drop seen while waiting (a TCP peer that came and went before the one that
+// answered) is no drop of the link that now comes up.
+void linkUp(TLINK& link) {
+    [[maybe_unused]] const bool earlier = link.driver().COMCARRIERLOST(link.port);
+    link.COMMENABLED = true;
+}
+
 }  // namespace
 
 int secondsSince(const dos::TimeOfDay& start, const dos::TimeOfDay& now) {
@@ -53,8 +60,11 @@ TCONNECTRESULT CONNECTTRACKER(TLINK& link, const dos::Clock& clock, const THands
     }
     com.COMWRITECHW(link.port, CONNECTBYTE);
     com.COMWAITFORCLEAR(link.port);
-    com.CLEARCOM(link.port, 'B');
-    link.COMMENABLED = true;
+    // What follows the remote's connect byte stays in the receive ring: the remote may
+    // announce its players as soon as it has read the answer, and more connect bytes
+    // among them are no code and are dropped by the poll.
+    com.CLEARCOM(link.port, 'O');
+    linkUp(link);
     return TCONNECTRESULT::connected;
 }
 
@@ -65,7 +75,7 @@ TCONNECTRESULT CONNECTREMOTE(TLINK& link, const dos::Clock& clock, const THandsh
         return TCONNECTRESULT::timedOut;
     }
     link.driver().CLEARCOM(link.port, 'B');
-    link.COMMENABLED = true;
+    linkUp(link);
     return TCONNECTRESULT::connected;
 }
 

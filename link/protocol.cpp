@@ -1,5 +1,7 @@
 #include "link/protocol.h"
 
+#include "link/keystroke.h"
+
 namespace comlink {
 
 namespace {
@@ -87,16 +89,21 @@ std::optional<std::string> TLINK::READPLAYERNAME() {
 }
 
 void TLINK::SENDKEY(std::uint16_t keyCode) {
-    com_.COMWRITECH(port, static_cast<std::uint8_t>(keyCode >> 8));
-    com_.COMWRITECH(port, static_cast<std::uint8_t>(keyCode & 0xFF));
+    const TKEYSTROKEPAIR pair = KEYSTROKEPAIR(keyCode);
+    com_.COMWRITECH(port, pair.scan);
+    com_.COMWRITECH(port, pair.character);
 }
 
 std::optional<std::uint16_t> TLINK::RECEIVEKEY() {
+    // COMREADCH gives 0 for an empty ring too: the driver is asked first, so that a scan
+    // code 0 is taken as the pair's first byte and not as "nothing".
+    if (!com_.COMWAITRECEIVED(port, std::chrono::milliseconds(0))) return std::nullopt;
     const std::uint8_t scan = com_.COMREADCH(port);
-    if (scan == 0) return std::nullopt;
     const auto ch = com_.COMREADCHW(port, payloadLimit);
     if (!ch) return std::nullopt;
-    return static_cast<std::uint16_t>(scan << 8 | *ch);
+    const auto key = static_cast<std::uint16_t>(scan << 8 | *ch);
+    if (key == 0) return std::nullopt;
+    return key;
 }
 
 void TLINK::CLOSECHAT() {
@@ -116,6 +123,8 @@ void TLINK::CLOSEATEXIT() {
     COMMENABLED = false;
     com_.CLOSECOM(port);
 }
+
+bool TLINK::LINEDROPPED() { return COMMENABLED && com_.COMCARRIERLOST(port); }
 
 bool TLINK::RECEIVEWAITING() {
     return COMMENABLED && com_.COMWAITRECEIVED(port, std::chrono::milliseconds(0));

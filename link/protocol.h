@@ -64,10 +64,13 @@ public:
     // The 15-byte name field, blanks included; empty when cut short.
     std::optional<std::string> READPLAYERNAME();
 
-    // Chat mode. Every keystroke goes out as its scan code and character code.
+    // Chat mode. Every keystroke goes out as its keystroke pair (KEYSTROKEPAIR: a
+    // character no key types carries the stand-in scan code).
     void SENDKEY(std::uint16_t keyCode);
-    // One COMREADCH: 0 (nothing, or a scan code 0) gives none; otherwise the character
-    // code follows and the key code is scan * 256 + character.
+    // A pair is read only when a byte waits (a scan code 0 from a peer that sends one is
+    // then read whole, with its character code); the key code is scan * 256 +
+    // character. None when nothing waits, when the character code never comes, or for
+    // the pair 0, 0, which is no key.
     std::optional<std::uint16_t> RECEIVEKEY();
     // The chat window closes: CHATENABLED off and the pair 0x60, 0x00 out.
     void CLOSECHAT();
@@ -76,6 +79,11 @@ public:
     void DISCONNECT();
     // Program exit: closes the port if the link is up, without sending code 8.
     void CLOSEATEXIT();
+
+    // Whether the host line reported the other end gone (carrier lost) while the link
+    // is up: the program then takes the link down as on the peer's code 8. Asking
+    // clears the report.
+    bool LINEDROPPED();
 
     // Whether a received byte waits in the ring while the link is up. The event loop then
     // makes its next pass at once: the service thread's wake-ups for several bytes merge

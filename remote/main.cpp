@@ -2,7 +2,10 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "common/commandline.h"
 #include "common/product.h"
 #include "dice/random.h"
 #include "link/async.h"
@@ -28,12 +31,18 @@ std::size_t editorPoolBytes() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (const auto answer = common::standardAnswer(std::vector<std::string>(argv + 1, argv + argc),
+                                                   {"REMVORN", "the players' remote terminal", false})) {
+        std::cout << *answer;
+        return 0;
+    }
     // A write beyond a file-size limit fails like a full disk instead of ending the program.
     dos::failWritesBeyondTheSizeLimit();
     // The audio device is probed before the screen is taken, so nothing it reports
     // lands on the screen.
     speaker::Speaker speaker(speaker::openSinkFromEnvironment(common::SOUNDVARIABLE));
+    const uart::TLineProblemsReport lineProblems("REMVORN", std::cerr);
     std::unique_ptr<tv::TDisplay> display;
     try {
         display = tv::makeTerminalDisplay();
@@ -44,7 +53,7 @@ int main() {
     dice::TimeSeededDice dice;
     dos::LocalClock clock;
     // The serial ports (VORN_COMn or /dev/ttyS<n-1>); a received byte wakes the loop.
-    uart::TMachine machine;
+    uart::TMachine machine(uart::linesFromEnvironment(lineProblems.problems()));
     machine.setReceiveHook([&display] { display->wake(); });
     comlink::TASYNC driver(machine);
     comlink::TLINK link(driver);

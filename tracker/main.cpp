@@ -2,7 +2,10 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "common/commandline.h"
 #include "common/product.h"
 #include "dice/random.h"
 #include "platform/dos/clock.h"
@@ -12,11 +15,14 @@
 #include "platform/speaker/sink_select.h"
 #include "platform/speaker/speaker.h"
 #include "platform/tv/terminal_display.h"
+#include "platform/uart/machine.h"
 #include "tracker/ui/testapp.h"
 
 namespace {
 
-int runTracker(speaker::Speaker& speaker) {
+const common::TWindowedProgram program{"VORN2_0B", "the combat tracker", true};
+
+int runTracker(speaker::Speaker& speaker, const uart::TLineProblemsReport& lineProblems) {
     std::unique_ptr<tv::TDisplay> display;
     try {
         display = tv::makeTerminalDisplay();
@@ -29,7 +35,8 @@ int runTracker(speaker::Speaker& speaker) {
     // The application goes before the display, so the terminal is given back on every
     // way out of here, a run-time error included.
     tracker::TTESTAPP app(*display, {speaker, dice, clock, dos::settingsDirectory(common::SETTINGSDIRNAME),
-                                     dos::programDirectory()});
+                                     dos::programDirectory(),
+                                     uart::linesFromEnvironment(lineProblems.problems())});
     app.run();
     app.DONE();
     return 0;
@@ -37,11 +44,16 @@ int runTracker(speaker::Speaker& speaker) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (const auto answer = common::standardAnswer(std::vector<std::string>(argv + 1, argv + argc), program)) {
+        std::cout << *answer;
+        return 0;
+    }
     dos::failWritesBeyondTheSizeLimit();
     // The audio device is probed before the screen is taken, so nothing it reports
     // lands on the screen.
     speaker::Speaker speaker(speaker::openSinkFromEnvironment(common::SOUNDVARIABLE));
+    const uart::TLineProblemsReport lineProblems(std::string(program.name), std::cerr);
     dos::RuntimeErrorGuard guard;
-    return guard.run([&] { return runTracker(speaker); });
+    return guard.run([&] { return runTracker(speaker, lineProblems); });
 }

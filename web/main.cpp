@@ -18,6 +18,7 @@
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include "common/commandline.h"
 #include "dice/random.h"
 #include "link/async.h"
 #include "link/protocol.h"
@@ -38,7 +39,8 @@ namespace {
 
 namespace net = boost::asio;
 
-constexpr const char* VERSION = "VORNWEB 2.0";
+constexpr std::string_view PROGRAM = "VORNWEB";
+constexpr std::string_view WHAT = "the players' pages of the fight, a remote terminal on the link";
 // A port that cannot be opened is tried again after this long.
 constexpr auto PORTRETRY = std::chrono::seconds(5);
 // The longest the core's thread sleeps while the link is up and quiet.
@@ -97,7 +99,7 @@ std::vector<net::ip::address> pageAddresses(const net::ip::address& listened) {
 }
 
 void printStart(const std::vector<net::ip::address>& addresses, std::uint16_t port, const web::TTABLECODE& code) {
-    std::cout << VERSION << ": open the table's page at\n";
+    std::cout << PROGRAM << ": open the table's page at\n";
     std::string first;
     for (const auto& address : addresses) {
         const std::string url = "http://" + hostText(address) + ":" + std::to_string(port) + "/";
@@ -149,7 +151,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::cout << VERSION << '\n';
+        std::cout << common::versionText(PROGRAM, WHAT);
         return 0;
     }
     boost::system::error_code bad;

@@ -24,6 +24,14 @@ constexpr std::array<TBox, 5> LINES = {{
 // A heading whose middle is at x.
 void centredOn(bgi::TGraph& g, int x, int y, std::string_view text) { g.outTextXY(x - g.textWidth(text) / 2, y, text); }
 
+// Left-justified text at (x, y), cut after its last character that ends before the thick
+// right border, so a long power or name stops short of the frame.
+void clippedAtBorder(bgi::TGraph& g, int x, int y, std::string_view text) {
+    const int right = g.getMaxX() - bgi::THICKWIDTH;
+    while (!text.empty() && x + g.textWidth(text) > right) text.remove_suffix(1);
+    g.outTextXY(x, y, text);
+}
+
 }  // namespace
 
 void DRAWGRAPHICPROFILE(bgi::TGraph& g, const CHAREXTENDEDTYPE& p, std::string_view name) {
@@ -52,11 +60,11 @@ void DRAWGRAPHICPROFILE(bgi::TGraph& g, const CHAREXTENDEDTYPE& p, std::string_v
         const std::string line = statText(p.STATS[i - 1]) + "  " + std::string(CHARACTERISTICLABELS[i - 1]);
         g.outTextXY(10, 12 + 10 * static_cast<int>(i), line);
     }
-    for (int i = 1; i <= 25; ++i) g.outTextXY(325, 50 + 10 * i, p.POWERS[static_cast<std::size_t>(i - 1)]);
+    for (int i = 1; i <= 25; ++i) clippedAtBorder(g, 325, 50 + 10 * i, p.POWERS[static_cast<std::size_t>(i - 1)]);
     for (int i = 1; i <= 15; ++i) g.outTextXY(10, 151 + 10 * i, p.DISADS[static_cast<std::size_t>(i - 1)]);
 
     g.setTextStyle(bgi::SMALLFONT, 5);
-    g.outTextXY(450, 10, name);
+    clippedAtBorder(g, 450, 10, name);
     g.setTextStyle(bgi::SMALLFONT, 4);
     g.outTextXY(108, 22, "PD:" + statText(p.STATS[12]));
     g.outTextXY(158, 22, "ED:" + statText(p.STATS[14]));

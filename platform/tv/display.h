@@ -45,6 +45,10 @@ public:
     // The terminal's size in pixels, for fitting an image to it; zero where the
     // terminal does not tell.
     virtual TPoint pixelSize() const { return {}; }
+    // Whether colours are shown: not on a terminal whose type has none, nor when the user
+    // asks for none (NO_COLOR set and not empty). The programs then take the
+    // black-and-white palette, as for a monochrome video mode.
+    virtual bool showsColours() const { return true; }
 
     // Another thread asks the waiting event loop to wake up (the serial line's service
     // thread does this when bytes arrive). Safe to call from any thread.

@@ -59,6 +59,9 @@ public:
     // The last image shown (empty when none) and how many were.
     const std::string& image() const { return image_; }
     int imageCount() const { return imageCount_; }
+    // Shows colours unless a test says otherwise.
+    bool showsColours() const override { return showsColours_; }
+    void setShowsColours(bool shows) { showsColours_ = shows; }
 
     // Input for the program.
     void push(const TEvent& ev);
@@ -99,6 +102,7 @@ private:
     bool suspended_ = false;
     int resumeCount_ = 0;
     bool showsImages_ = false;
+    bool showsColours_ = true;
     std::string image_;
     int imageCount_ = 0;
 

@@ -27,6 +27,7 @@ public:
     bool showsImages() const override { return inner_.showsImages(); }
     void showImage(std::string_view sixel) override { inner_.showImage(sixel); }
     TPoint pixelSize() const override { return inner_.pixelSize(); }
+    bool showsColours() const override { return inner_.showsColours(); }
 
 private:
     TDisplay& inner_;

@@ -85,6 +85,10 @@ void TProgram::run() {
 }
 
 void TProgram::getEvent(TEvent& event) {
+    if (endRequested_) {
+        endOneLevel(event);
+        return;
+    }
     if (!pending_.empty()) {
         event = pending_.front();
         pending_.pop_front();
@@ -95,6 +99,10 @@ void TProgram::getEvent(TEvent& event) {
         if (!display_.waitEvent(event, nextTimeoutMs())) {
             event = TEvent{};
             idle();
+        } else if (event.what == evCommand && event.message.command == cmQuit) {
+            endRequested_ = true;
+            endOneLevel(event);
+            return;
         }
     }
     if (statusLine &&
@@ -130,13 +138,28 @@ void TProgram::idle() {
     }
 }
 
-bool TProgram::modalViewRunning() const {
-    for (const TView* v = current; v;) {
-        if (v->state & sfModal) return true;
+TView* TProgram::innermostModalView() const {
+    TView* modal = nullptr;
+    for (TView* v = current; v;) {
+        if (v->state & sfModal) modal = v;
         const auto* group = dynamic_cast<const TGroup*>(v);
         v = group ? group->current : nullptr;
     }
-    return false;
+    return modal;
+}
+
+bool TProgram::modalViewRunning() const { return innermostModalView() != nullptr; }
+
+void TProgram::endOneLevel(TEvent& event) {
+    // The view whose loop asked for this event ends as on Esc (a menu ends on any command);
+    // its caller carries on, and the next loop up asks again.
+    if (TView* modal = innermostModalView()) {
+        modal->endModal(cmCancel);
+        event = TEvent::command(cmCancel);
+        return;
+    }
+    endRequested_ = false;
+    event = TEvent::command(cmQuit);
 }
 
 int TProgram::nextTimeoutMs() {

@@ -51,7 +51,10 @@ public:
     // The next event: one put back with putEvent first, else the display's next event
     // (waiting at most nextTimeoutMs(); idle() runs when none arrives). The status line
     // sees keys and clicks on it first, so its key bindings become commands. The screen
-    // buffer is flushed before every wait.
+    // buffer is flushed before every wait. A cmQuit from the display (its terminal went
+    // away, or a quit key while the terminal is too small to show the screen) ends the
+    // program from wherever it is: every modal view running ends with cmCancel, innermost
+    // first, and then the program gets cmQuit as from the desktop.
     void getEvent(TEvent& event) override;
     // Queues event for the next getEvent. The queue belongs to the program's thread; another
     // thread never puts events but calls the display's wake(), and the loop then fetches
@@ -127,12 +130,17 @@ protected:
 private:
     // Follows a change of the display's size.
     void checkScreenSize();
+    TView* innermostModalView() const;
+    // One step of ending on the display's request: the innermost modal view ends, or,
+    // with none left, event becomes cmQuit.
+    void endOneLevel(TEvent& event);
 
     TDisplay& display_;
     TScreenBuffer screen_;
     TCommandState commands_;
     TPalette palette_;
     std::deque<TEvent> pending_;  // putEvent's queue; the program's thread only
+    bool endRequested_ = false;   // the display asked the program to end
 };
 
 }  // namespace tv

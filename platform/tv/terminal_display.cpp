@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -73,6 +74,8 @@ struct TTerminalDisplay::Impl {
     SCREEN* screen = nullptr;
     termios saved{};
     std::string resetBytes;
+    // Puts the terminal's ESC-prefix modes for Meta and Alt keys back as they were.
+    std::string escapePrefixRestore;
     Colours colours = Colours::none;
     wakeup::TWakeup wakeup;
     TTerminalInput input{STDIN_FILENO};
@@ -100,7 +103,8 @@ struct TTerminalDisplay::Impl {
 };
 
 void TTerminalDisplay::Impl::setUpColours() {
-    if (!has_colors() || start_color() == ERR) return;
+    const char* noColour = std::getenv("NO_COLOR");
+    if ((noColour && *noColour) || !has_colors() || start_color() == ERR) return;
     // Pair 0 (the blank screen) is light grey on black, as on the PC.
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     if (COLORS >= 16 && COLOR_PAIRS >= 256) {
@@ -165,7 +169,11 @@ void TTerminalDisplay::Impl::paint() {
     erase();
     const std::string notice = "The screen is " + std::to_string(COLS) + "x" + std::to_string(LINES) +
                                "; VORN needs " + std::to_string(layout.x) + "x" + std::to_string(layout.y) + ".";
+    const std::string how =
+        "Resize the window, or run `resize -s " + std::to_string(layout.y) + " " + std::to_string(layout.x) + "`.";
     mvaddnstr(0, 0, notice.c_str(), COLS);
+    mvaddnstr(1, 0, how.c_str(), COLS);
+    mvaddnstr(2, 0, "Alt+Q or Ctrl+C quits.", COLS);
     curs_set(0);
     cursorShape = 0;
 }
@@ -199,13 +207,14 @@ void TTerminalDisplay::Impl::checkResize() {
 }
 
 void TTerminalDisplay::Impl::takeTerminal() {
-    writeAll(kMouseOn);
+    // Alt+letter must arrive as ESC letter: xterm's default sends it as a UTF-8 character.
+    writeAll(std::string(kMouseOn) + escapePrefixOn());
     terminal_restore::arm(STDOUT_FILENO, saved, resetBytes, wakeup.fd());
 }
 
 void TTerminalDisplay::Impl::giveBackTerminal() {
     terminal_restore::disarm();
-    writeAll(kMouseOff);
+    writeAll(std::string(kMouseOff) + escapePrefixRestore);
     curs_set(1);
     cursorShape = -1;
     endwin();
@@ -220,6 +229,7 @@ TTerminalDisplay::TTerminalDisplay(TPoint layout) : impl_(std::make_unique<Impl>
     tcgetattr(STDOUT_FILENO, &d.saved);
     const TTerminalAbilities abilities = probeTerminal(STDIN_FILENO, STDOUT_FILENO, kProbeTimeoutMs);
     d.sixel = abilities.sixel;
+    d.escapePrefixRestore = escapePrefixRestore(abilities);
     for (auto b = abilities.typedAhead.rbegin(); b != abilities.typedAhead.rend(); ++b)
         d.input.unget(static_cast<std::uint8_t>(*b));
     useUtf8Output();
@@ -239,7 +249,7 @@ TTerminalDisplay::TTerminalDisplay(TPoint layout) : impl_(std::make_unique<Impl>
     typeahead(-1);          // never cut an update short because input is waiting
     intrflush(stdscr, FALSE);
     d.setUpColours();
-    d.resetBytes = std::string(kMouseOff) + capability("sgr0") + capability("cnorm") +
+    d.resetBytes = std::string(kMouseOff) + d.escapePrefixRestore + capability("sgr0") + capability("cnorm") +
                    capability("rmcup");
     d.takeTerminal();
     refresh();
@@ -291,7 +301,13 @@ bool TTerminalDisplay::waitEvent(TEvent& ev, int timeoutMs) {
     }
     switch (d.input.wait(d.wakeup.fd(), timeoutMs)) {
         case TTerminalInput::Ready::input:
-            return d.decoder.next(d.input, ev, 0, nowMs());
+            if (!d.decoder.next(d.input, ev, 0, nowMs())) return false;
+            // With only the notice on screen the user sees no menu to quit from, so the
+            // quit keys end the program from wherever it is.
+            if (d.tooSmall() && ev.what == evKeyDown &&
+                (ev.keyDown.keyCode == kbAltQ || ev.keyDown.keyCode == kbCtrlC))
+                ev = TEvent::command(cmQuit);
+            return true;
         case TTerminalInput::Ready::wakeup:
             d.wakeup.drain();
             d.checkResize();
@@ -335,6 +351,8 @@ void TTerminalDisplay::resume() {
 void TTerminalDisplay::wake() { impl_->wakeup.signal(); }
 
 bool TTerminalDisplay::showsImages() const { return impl_->sixel; }
+
+bool TTerminalDisplay::showsColours() const { return impl_->colours != Colours::none; }
 
 void TTerminalDisplay::showImage(std::string_view sixel) {
     Impl& d = *impl_;

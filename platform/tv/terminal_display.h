@@ -10,8 +10,9 @@ namespace tv {
 
 class TTerminalDisplay : public TDisplay {
 public:
-    // Takes the terminal: full screen, raw input, mouse reports on. Before that, asks
-    // the terminal once whether it shows sixel images (a short wait). Throws
+    // Takes the terminal: full screen, raw input, mouse reports on, Meta and Alt keys
+    // sent as ESC and the key. Before that, asks the terminal once whether it shows sixel
+    // images and how those key modes are set (a short wait). Throws
     // std::runtime_error when stdin or stdout is not a terminal or the terminal type is
     // unknown. Only one may exist at a time. layout is the size the program draws.
     explicit TTerminalDisplay(TPoint layout = {80, 25});
@@ -31,6 +32,7 @@ public:
     void resume() override;
     void wake() override;
     bool showsImages() const override;
+    bool showsColours() const override;
     void showImage(std::string_view sixel) override;
     TPoint pixelSize() const override;
 

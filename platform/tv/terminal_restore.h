@@ -13,7 +13,8 @@ namespace tv::terminal_restore {
 
 // Installs the handlers (once per process) and remembers how to restore: the terminal
 // mode to set on ttyFd and the bytes that undo the screen set-up (leave the alternate
-// screen, show the cursor, mouse reports off; at most 255 bytes are kept).
+// screen, show the cursor, mouse reports off, Meta and Alt key modes back; at most 255
+// bytes are kept).
 void arm(int ttyFd, const termios& saved, std::string_view resetBytes, int wakeFd);
 // Restoring is no longer needed (the display gave the terminal back in order).
 void disarm();

@@ -52,6 +52,8 @@ public:
 // host name that does not resolve, an address that cannot be bound): that COM port then
 // has no UART.
 std::unique_ptr<THostLine> openHostLine(const std::string& description);
+// The same, with the reason in `why` when the line cannot be opened.
+std::unique_ptr<THostLine> openHostLine(const std::string& description, std::string& why);
 
 // A line over a connected stream socket the caller made (it takes the descriptor).
 std::unique_ptr<THostLine> socketLine(int fd);

@@ -1,5 +1,6 @@
 #pragma once
-// The kinds of host line, each opened from its part of a line description.
+// The kinds of host line, each opened from its part of a line description. Each returns
+// nullptr when the line cannot be opened, with the reason in `why`.
 #include <memory>
 #include <string>
 
@@ -7,9 +8,10 @@
 
 namespace uart {
 
-std::unique_ptr<THostLine> openTtyLine(const std::string& path);
-std::unique_ptr<THostLine> openTcpClientLine(const std::string& host, const std::string& port);
-std::unique_ptr<THostLine> openTcpListenLine(const std::string& address, const std::string& port);
+std::unique_ptr<THostLine> openTtyLine(const std::string& path, std::string& why);
+std::unique_ptr<THostLine> openTcpClientLine(const std::string& host, const std::string& port, std::string& why);
+std::unique_ptr<THostLine> openTcpListenLine(const std::string& address, const std::string& port,
+                                             std::string& why);
 
 // Every TCP line: bytes go out at once (no Nagle) and keep-alive notices a vanished peer
 // within a minute.

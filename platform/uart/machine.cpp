@@ -10,11 +10,20 @@ namespace {
 constexpr auto PROBE_INTERVAL = std::chrono::seconds(1);
 }
 
-TLineFactory linesFromEnvironment() {
-    return [](int com) -> std::unique_ptr<THostLine> {
+TLineFactory linesFromEnvironment(std::shared_ptr<TLineProblems> problems) {
+    return [problems](int com) -> std::unique_ptr<THostLine> {
         const std::string variable = "VORN_COM" + std::to_string(com);
         const char* value = std::getenv(variable.c_str());
-        return openHostLine(value ? value : "/dev/ttyS" + std::to_string(com - 1));
+        std::string why;
+        auto line = openHostLine(value ? value : "/dev/ttyS" + std::to_string(com - 1), why);
+        // Only a value the user gave is worth a word: most machines have no /dev/ttyS0.
+        if (problems && value) {
+            if (line)
+                problems->opened(com);
+            else
+                problems->failed(com, variable, value, why);
+        }
+        return line;
     };
 }
 

@@ -17,6 +17,7 @@
 
 #include "platform/uart/host_line.h"
 #include "platform/uart/interrupt_flag.h"
+#include "platform/uart/line_problems.h"
 #include "platform/uart/pic8259.h"
 #include "platform/uart/vectors.h"
 
@@ -29,8 +30,9 @@ constexpr std::array<int, COM_PORTS> COM_IRQ{4, 3, 4, 3};
 // Opens the host line of COM1..COM4 (argument 1..4), or returns nullptr for none.
 using TLineFactory = std::function<std::unique_ptr<THostLine>(int com)>;
 
-// COMn from the environment variable VORN_COMn when set, else /dev/ttyS<n-1>.
-TLineFactory linesFromEnvironment();
+// COMn from the environment variable VORN_COMn when set, else /dev/ttyS<n-1>. A set value
+// whose line cannot be opened is noted in `problems` with the reason, when given.
+TLineFactory linesFromEnvironment(std::shared_ptr<TLineProblems> problems = nullptr);
 // One given line on COM `com` (tests: one end of a null-modem pair); no other port.
 TLineFactory singleLine(int com, std::unique_ptr<THostLine> line);
 // COM `com` from a description as in openHostLine; no other port.

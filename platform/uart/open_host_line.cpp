@@ -35,23 +35,41 @@ bool splitHostPort(const std::string& text, std::string& host, std::string& port
     return !host.empty() && validPort(port);
 }
 
-std::unique_ptr<THostLine> openHostLine(const std::string& description) {
+std::unique_ptr<THostLine> openHostLine(const std::string& description, std::string& why) {
     constexpr std::string_view tcp = "tcp:";
     constexpr std::string_view listen = "tcp-listen:";
+    constexpr std::string_view portRange = " with a port number 1..65535";
     std::string host;
     std::string port;
     if (description.starts_with(listen)) {
         const std::string rest = description.substr(listen.size());
-        if (rest.find(':') == std::string::npos) return validPort(rest) ? openTcpListenLine("127.0.0.1", rest) : nullptr;
-        if (!splitHostPort(rest, host, port)) return nullptr;
-        return openTcpListenLine(host, port);
+        const bool portOnly = rest.find(':') == std::string::npos;
+        if (portOnly ? !validPort(rest) : !splitHostPort(rest, host, port)) {
+            why = "not tcp-listen:[ADDR:]PORT" + std::string(portRange);
+            return nullptr;
+        }
+        return portOnly ? openTcpListenLine("127.0.0.1", rest, why) : openTcpListenLine(host, port, why);
     }
     if (description.starts_with(tcp)) {
-        if (!splitHostPort(description.substr(tcp.size()), host, port)) return nullptr;
-        return openTcpClientLine(host, port);
+        if (!splitHostPort(description.substr(tcp.size()), host, port)) {
+            why = "not tcp:HOST:PORT" + std::string(portRange);
+            return nullptr;
+        }
+        return openTcpClientLine(host, port, why);
     }
-    if (description.empty()) return nullptr;
-    return openTtyLine(description);
+    if (description.empty()) {
+        why = "empty";
+        return nullptr;
+    }
+    auto line = openTtyLine(description, why);
+    // What is neither tcp: nor tcp-listen: is taken for a tty path; say what else it could be.
+    if (!line) why += " (a line is a tty path, tcp:HOST:PORT or tcp-listen:[ADDR:]PORT)";
+    return line;
+}
+
+std::unique_ptr<THostLine> openHostLine(const std::string& description) {
+    std::string why;
+    return openHostLine(description, why);
 }
 
 }  // namespace uart

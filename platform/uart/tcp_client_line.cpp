@@ -99,13 +99,16 @@ private:
 
 }  // namespace
 
-std::unique_ptr<THostLine> openTcpClientLine(const std::string& host, const std::string& port) {
+std::unique_ptr<THostLine> openTcpClientLine(const std::string& host, const std::string& port, std::string& why) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = AI_NUMERICSERV;
     addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0) return nullptr;
+    if (const int failed = getaddrinfo(host.c_str(), port.c_str(), &hints, &found); failed != 0) {
+        why = "cannot find host " + host + ": " + gai_strerror(failed);
+        return nullptr;
+    }
     std::vector<TAddress> peers;
     for (const addrinfo* a = found; a; a = a->ai_next) {
         TAddress peer{a->ai_family, a->ai_protocol, {}, a->ai_addrlen};

@@ -5,6 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/uart/descriptor_line.h"
 #include "platform/uart/host_lines.h"
 
@@ -45,26 +48,39 @@ private:
 
 }  // namespace
 
-std::unique_ptr<THostLine> openTcpListenLine(const std::string& address, const std::string& port) {
+std::unique_ptr<THostLine> openTcpListenLine(const std::string& address, const std::string& port,
+                                             std::string& why) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
     addrinfo* found = nullptr;
-    if (getaddrinfo(address.c_str(), port.c_str(), &hints, &found) != 0) return nullptr;
+    if (const int failed = getaddrinfo(address.c_str(), port.c_str(), &hints, &found); failed != 0) {
+        why = "cannot find address " + address + ": " + gai_strerror(failed);
+        return nullptr;
+    }
     int listener = -1;
+    int error = 0;
     for (addrinfo* a = found; a && listener < 0; a = a->ai_next) {
         const int s = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
-        if (s < 0) continue;
+        if (s < 0) {
+            error = errno;
+            continue;
+        }
         const int on = 1;
         setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        if (bind(s, a->ai_addr, a->ai_addrlen) == 0 && listen(s, 2) == 0)
+        if (bind(s, a->ai_addr, a->ai_addrlen) == 0 && listen(s, 2) == 0) {
             listener = s;
-        else
+        } else {
+            error = errno;
             close(s);
+        }
     }
     freeaddrinfo(found);
-    if (listener < 0) return nullptr;
+    if (listener < 0) {
+        why = "cannot listen on " + address + ":" + port + ": " + std::strerror(error);
+        return nullptr;
+    }
     return std::make_unique<TTcpListenLine>(listener);
 }
 

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "platform/uart/descriptor_line.h"
@@ -93,11 +95,15 @@ private:
 
 }  // namespace
 
-std::unique_ptr<THostLine> openTtyLine(const std::string& path) {
+std::unique_ptr<THostLine> openTtyLine(const std::string& path, std::string& why) {
     const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        why = std::string("cannot open it as a tty: ") + std::strerror(errno);
+        return nullptr;
+    }
     termios t{};
     if (!isatty(fd) || tcgetattr(fd, &t) != 0) {
+        why = "not a tty";
         close(fd);
         return nullptr;
     }

@@ -45,7 +45,7 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TREMOTESERVICES services)
       players_(*this, core_) {
     editors_.pool = &editorPool_;
     editors_.editorDialog = DOEDITDIALOG(*this, histories_);
-    setPalette(common::GETPALETTE(tv::AppPalette::color));
+    setPalette(common::GETPALETTE(display.showsColours() ? tv::AppPalette::color : tv::AppPalette::blackWhite));
     const int w = size.x;
     CLOCK = insert(std::make_unique<tv::TClockView>(tv::TRect(w - 9, 0, w, 1), services_.clock));
 

@@ -101,5 +101,20 @@ TEST(TextProfile, ThreePagesAtTheirPlaces) {
     EXPECT_EQ(s.at(2, 15, 4, 8), std::string(8, ' '));
 }
 
+TEST(TextProfile, ALongNameIsCutAtTheEndOfItsField) {
+    // Longer than the 20 columns between the lines, and than the powers page's frame.
+    std::string name;
+    for (char c = 'A'; name.size() < 90; c = c == 'Z' ? 'A' : c + 1) name += c;
+    RecordingScreen s;
+    SHOWTEXTPROFILE(s, testing_support::numberedProfile(0), name);
+    ASSERT_EQ(s.pages.size(), 3u);
+    EXPECT_EQ(s.at(0, 2, 19, 20), name.substr(0, 20));
+    EXPECT_EQ(s.at(0, 2, 39, 1), std::string(1, V1));
+    EXPECT_EQ(s.at(0, 2, 40, 13), "Disadvantages");
+    EXPECT_EQ(s.at(1, 2, 4, 76), ("Powers:  " + name).substr(0, 76));
+    EXPECT_EQ(s.at(2, 2, 4, 76), ("Powers: " + name).substr(0, 76));
+    for (int page : {1, 2}) EXPECT_EQ(s.at(page, 2, 80, 1), std::string(1, V2)) << page;
+}
+
 }  // namespace
 }  // namespace charfiles

@@ -1,11 +1,15 @@
 // The tracker in a real terminal without sixel images: Alt+X shows the sample file's
-// profile on the text screen, page by page, and the desktop comes back.
+// profile on the text screen, page by page, and the desktop comes back; a long name from
+// a group file stays in its field.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "charfiles/groupfile.h"
+#include "platform/objects/registry.h"
 #include "support/file_text.h"
 #include "support/tracker_terminal.h"
+#include "tracker/rosters.h"
 
 using testing_support::fileText;
 using namespace vorn_test;
@@ -43,6 +47,63 @@ TEST(ProfileEndToEnd, AltXShowsTheTextScreenInATerminalWithoutImages) {
     ASSERT_TRUE(t.waitForTextGone("Hit Any Key to Continue")) << t.dump();
     EXPECT_TRUE(t.waitForText("Characters Acting")) << t.dump();
 
+    t.sendKeys({"M-q"});
+    EXPECT_EQ(t.waitForExit(), 0) << t.dump();
+}
+
+TEST(ProfileEndToEnd, ANameLongerThanItsFieldStaysInIt) {
+    TmuxSession t({trackerPath()}, trackerOptions({{"HEROES.CHR", fileText(kExamples + "HEROES.CHR")},
+                                                  {"HEROES.EXT", fileText(kExamples + "HEROES.EXT")}}));
+    ASSERT_TRUE(passAboutBox(t)) << t.dump();
+    ASSERT_TRUE(openCharacterFile(t, "HEROES.CHR")) << t.dump();
+    t.sendKeys({"F8"});
+    ASSERT_TRUE(t.waitForText("Load Characters")) << t.dump();
+    t.sendKeys({"Enter", "Escape"});  // Captain Valor
+    ASSERT_TRUE(t.waitForTextGone("Load Characters")) << t.dump();
+    t.sendKeys({"M-g"});
+    ASSERT_TRUE(t.waitForText("Edit...")) << t.dump();
+    t.sendKeys({"s"});
+    ASSERT_TRUE(t.waitForText("Save Group")) << t.dump();
+    t.sendKeys({"Enter", "M-k"});
+    ASSERT_TRUE(t.waitForText("Save Group As")) << t.dump();
+    t.sendText("PARTY");
+    t.sendKeys({"Enter"});
+    ASSERT_TRUE(t.waitForTextGone("Save Group As")) << t.dump();
+
+    // A group file keeps a name of any length: the saved one gets a long name.
+    const std::string name = "Captain Valor, Sentinel of the Northern Skies";
+    objects::TStreamRegistry registry;
+    tracker::registerTrackerTypes(registry);
+    const std::string group = (t.dir() / "PARTY.GRP").string();
+    charfiles::GroupRead read = charfiles::readGroupFile(registry, group);
+    ASSERT_EQ(read.status, charfiles::GroupRead::Status::read) << read.error;
+    ASSERT_EQ(read.list->getCount(), 1);
+    read.list->at(0)->NAME = name;
+    ASSERT_EQ(charfiles::writeGroupFile(registry, group, *read.list).status, charfiles::GroupWrite::Status::written);
+
+    t.sendKeys({"F9"});
+    ASSERT_TRUE(t.waitForText("Clear all characters")) << t.dump();
+    t.sendKeys({"Enter"});
+    ASSERT_TRUE(t.waitForTextGone("Captain Valor")) << t.dump();
+    t.sendKeys({"M-g"});
+    ASSERT_TRUE(t.waitForText("Edit...")) << t.dump();
+    t.sendKeys({"l"});
+    ASSERT_TRUE(t.waitForText("Load Group")) << t.dump();
+    t.sendText("party.grp");
+    t.sendKeys({"Enter"});
+    ASSERT_TRUE(t.waitForTextGone("Load Group")) << t.dump();
+
+    t.sendKeys({"M-x"});
+    ASSERT_TRUE(t.waitForText("Select Character")) << t.dump();
+    t.sendKeys({"Enter"});
+    ASSERT_TRUE(t.waitForText("Hit Any Key to Continue")) << t.dump();
+    // The name's field is the 20 columns between the two lines.
+    EXPECT_NE(t.row(1).find("│" + name.substr(0, 20) + "│Disadvantages"), std::string::npos) << t.dump();
+    t.sendKeys({"Enter"});
+    ASSERT_TRUE(t.waitForText("Powers:  Captain Valor")) << t.dump();
+    EXPECT_TRUE(t.row(1).ends_with("║")) << t.dump();
+    t.sendKeys({"Enter", "Enter"});
+    ASSERT_TRUE(t.waitForTextGone("Hit Any Key to Continue")) << t.dump();
     t.sendKeys({"M-q"});
     EXPECT_EQ(t.waitForExit(), 0) << t.dump();
 }

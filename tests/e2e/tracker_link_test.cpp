@@ -1,6 +1,7 @@
 // The tracker in a real terminal on COM1, with the test-side peer playing the remote
 // terminal at the other end of a socat pty pair (and once over TCP): connect, steps, dice
-// after a roll and after an explosion, players, both chats, both disconnects and exit.
+// after a roll and after an explosion, players, both chats, both disconnects, a remote
+// whose connection closed, and exit.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -138,7 +139,9 @@ TEST(TrackerLinkEndToEnd, RunsTheLinkAgainstARemoteOverAPty) {
     EXPECT_EQ(wire::show(peer.readUntilQuiet(500ms, 2s)), "");
 }
 
-TEST(TrackerLinkEndToEnd, ConnectsAndStepsOverTcp) {
+// Over TCP also: the remote's connection closing takes the link down on screen, and the
+// line takes the remote's next connection.
+TEST(TrackerLinkEndToEnd, ConnectsStepsAndSeesTheRemoteGoOverTcp) {
     const std::string port = std::to_string(testing_support::freeLoopbackPort());
     TmuxSession t = startTracker("tcp-listen:127.0.0.1:" + port);
     LinkPeer peer("tcp:127.0.0.1:" + port);
@@ -149,6 +152,11 @@ TEST(TrackerLinkEndToEnd, ConnectsAndStepsOverTcp) {
     peer.send(wire::playerJoined("Bo"));
     t.sendKeys({"M-4"});
     EXPECT_TRUE(waitForPlayer(t, "Bo")) << t.dump();
+    peer.hangUp();
+    EXPECT_TRUE(t.waitForText("Communications Link: OFF")) << t.dump();
+    ASSERT_TRUE(connect(t, peer)) << t.dump();
+    t.sendKeys({"F10"});
+    EXPECT_EQ(received(peer, 1), wire::show({wire::RESETSEGMENT}));
     t.sendKeys({"M-q"});
     EXPECT_EQ(t.waitForExit(), 0) << t.dump();
 }

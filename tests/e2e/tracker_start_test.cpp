@@ -50,8 +50,9 @@ TEST(TrackerEndToEnd, WaitsWithoutSpinningWhileTheClockRuns) {
     EXPECT_EQ(t.waitForExit(), 0);
 }
 
-TEST(TrackerEndToEnd, StartsStepsAndQuitsDeletingTheChatLogs) {
-    TmuxSession t({trackerPath()}, trackerOptions({{"a.cht", "x"}, {"B.CHT", "y"}, {"keep.txt", "z"}}));
+// Chat files the run did not write (an unrelated KEEP.CHT, an earlier chat) outlive it.
+TEST(TrackerEndToEnd, StartsStepsAndQuitsKeepingChatFilesItDidNotWrite) {
+    TmuxSession t({trackerPath()}, trackerOptions({{"KEEP.CHT", "x"}, {"b.cht", "y"}, {"keep.txt", "z"}}));
 
     ASSERT_TRUE(passAboutBox(t)) << t.dump();
     EXPECT_NE(t.row(0).find("≡  File  Characters  Group  Link  Options  Help"), std::string::npos) << t.dump();
@@ -63,7 +64,6 @@ TEST(TrackerEndToEnd, StartsStepsAndQuitsDeletingTheChatLogs) {
 
     t.sendKeys({"M-q"});
     EXPECT_EQ(t.waitForExit(), 0) << t.dump();
-    EXPECT_FALSE(std::filesystem::exists(t.dir() / "a.cht"));
-    EXPECT_FALSE(std::filesystem::exists(t.dir() / "B.CHT"));
-    EXPECT_TRUE(std::filesystem::exists(t.dir() / "keep.txt"));
+    for (const char* name : {"KEEP.CHT", "b.cht", "keep.txt"})
+        EXPECT_TRUE(std::filesystem::exists(t.dir() / name)) << name;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/uart/uart8250.h"
+#include "support/free_port.h"
+#include "support/linkpeer.h"
 #include "wire.h"
 
 using namespace comlink;
@@ -190,6 +192,42 @@ TEST_F(DriverOnCable, OpenCloseAndOpenAgainStillReceives) {
     ASSERT_TRUE(station.open());
     far.send("x");
     EXPECT_EQ(com.COMREADCHW(1), 'x');
+}
+
+// The other end going away drops carrier in the modem status; the handler keeps that for
+// the program, which is told once.
+TEST_F(DriverOnCable, AnOtherEndThatWentAwayIsReportedOnce) {
+    ASSERT_TRUE(station.open());
+    far.send("x");
+    EXPECT_EQ(com.COMREADCHW(1), 'x');
+    EXPECT_FALSE(com.COMCARRIERLOST(1));
+    far.hangUp();
+    EXPECT_TRUE(eventually([&] { return com.COMCARRIERLOST(1); }));
+    EXPECT_FALSE(com.COMCARRIERLOST(1));
+}
+
+// A listening TCP line takes the next peer at once: the drop is still reported when the
+// line is back before the program asks.
+TEST(Async, ADropIsKeptWhenTheNextTcpPeerIsAlreadyThere) {
+    const std::string port = std::to_string(testing_support::freeLoopbackPort());
+    linktest::Station station(uart::describedLine(1, "tcp-listen:127.0.0.1:" + port));
+    ASSERT_TRUE(station.open());
+    vorn_test::LinkPeer peer("tcp:127.0.0.1:" + port);
+    // Until the line has let the first peer go it refuses the next: try again until a
+    // byte gets through.
+    auto through = [&] {
+        return eventually([&] {
+            peer.send('a');
+            if (station.com.COMREADCHW(1, std::chrono::milliseconds(200)) == 'a') return true;
+            peer.hangUp();
+            return false;
+        });
+    };
+    ASSERT_TRUE(through());
+    EXPECT_FALSE(station.com.COMCARRIERLOST(1));
+    peer.hangUp();
+    ASSERT_TRUE(through());
+    EXPECT_TRUE(station.com.COMCARRIERLOST(1));
 }
 
 TEST_F(DriverOnCable, ClosingTheOnlyPortOnIrq4MasksItAndRestoresTheVector) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "link/protocol.h"
 #include "platform/uart/uart8250.h"
@@ -21,6 +22,9 @@ struct Cable {
     // Makes the cable; the returned object (if any) keeps it alive.
     std::function<std::shared_ptr<void>(uart::TLineFactory& tracker, uart::TLineFactory& remote)> make;
 };
+
+// A cable shows as its name, so the listed test names are the same on every run.
+void PrintTo(const Cable& c, std::ostream* os) { *os << c.name; }
 
 const Cable cables[] = {
     {"memory",
@@ -120,6 +124,25 @@ TEST_P(Cables, EveryMessageOfBothDirectionsArrives) {
     EXPECT_EQ(next(tracker, &TLINK::TRACKERPOLL), 3508);
     tracker.DISCONNECT();
     EXPECT_FALSE(tracker.COMMENABLED);
+}
+
+// The other end goes away: its program ends, and with it the cable between (socat does
+// not notice a pty end closed, but ends with the remote's session or its machine). The
+// link is told that its line dropped, on every kind of cable.
+TEST_P(Cables, AnEndThatGoesAwayDropsTheLineAtTheOther) {
+    uart::TLineFactory trackerLine;
+    uart::TLineFactory remoteLine;
+    auto keep = GetParam().make(trackerLine, remoteLine);
+    Station trackerSide(trackerLine);
+    auto remoteSide = std::make_unique<Station>(remoteLine);
+    ASSERT_TRUE(trackerSide.open());
+    ASSERT_TRUE(remoteSide->open());
+    ASSERT_TRUE(eventually([&] { return carrier(trackerSide) && carrier(*remoteSide); }));
+    trackerSide.link.COMMENABLED = true;
+    EXPECT_FALSE(trackerSide.link.LINEDROPPED());
+    remoteSide.reset();
+    keep.reset();
+    EXPECT_TRUE(eventually([&] { return trackerSide.link.LINEDROPPED(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, Cables, ::testing::ValuesIn(cables),

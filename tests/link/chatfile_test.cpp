@@ -17,7 +17,10 @@ TEST(ChatFile, NameStaysInTheCurrentDirectoryAndVisible) {
         {"..", "__.CHT"},
         {"a.b", "a.b.CHT"},  // only leading dots hide a file
         {std::string("x\0y\x1b\x7f", 5), "x_y__.CHT"},
-        {"\x82t\x82", "\x82t\x82.CHT"},  // CP437 letters are bytes of the name like any other
+        // CP437 text, on disk in UTF-8 as every file name.
+        {"Zo\x89 M\x81ller", "Zoë Müll.CHT"},
+        {"\x82t\x82", "été.CHT"},
+        {"\x01\x7f\xe1", "__ß.CHT"},  // the PC's glyphs of control bytes are no letters
         {"", "_.CHT"},
     };
     for (const Case& c : cases) EXPECT_EQ(comlink::chatFileName(c.player), c.file) << c.player;

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <future>
+#include <thread>
+#include <utility>
 
 #include "wire.h"
 
@@ -106,4 +108,27 @@ TEST(Handshake, TrackerWaitingMeetsARemoteStartingLater) {
     EXPECT_TRUE(remote.link.COMMENABLED);
     tracker.link.SENDINCSEG();
     EXPECT_TRUE(linktest::eventually([&] { return remote.link.CODEPOLL() == 3504; }));
+}
+
+// The remote may announce its players as soon as it has the tracker's answer: what came
+// in behind its connect byte stays in the tracker's ring and is read as messages.
+TEST(Handshake, TheTrackerKeepsWhatFollowsTheConnectByte) {
+    int fds[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+    Station tracker(uart::singleLine(1, uart::socketLine(fds[0])));
+    linktest::BareEnd remote(fds[1]);
+    StepClock clock(at(12, 0, 0));
+    bool sent = false;
+    const auto result = CONNECTTRACKER(tracker.link, clock.clock(), [&] {
+        clock.pause();
+        if (std::exchange(sent, true)) return;
+        remote.send(std::string("\xAA\x06" "Al             ", 17));
+        // Every byte is in the ring before the wait's next pass reads the connect byte.
+        EXPECT_TRUE(linktest::eventually([&] { return tracker.com.COMWAITRECEIVED(1, std::chrono::milliseconds(0)); }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    ASSERT_EQ(result, TCONNECTRESULT::connected);
+    EXPECT_EQ(remote.receive(1), std::vector<std::uint8_t>{CONNECTBYTE});
+    EXPECT_EQ(tracker.link.CODEPOLL(), 3506);
+    EXPECT_EQ(tracker.link.READPLAYERNAME(), "Al             ");
 }

@@ -66,6 +66,9 @@ TEST_F(Protocol, MessagesGoOutAsTheWireTablesSay) {
         {"player joined", [](TLINK& l) { l.SENDPLAYERJOINED("Al"); }, bytes("\x06" "Al             ")},
         {"long name", [](TLINK& l) { l.SENDPLAYERJOINED("Bartholomew Longname"); }, bytes("\x06" "Bartholomew Lon")},
         {"keystroke", [](TLINK& l) { l.SENDKEY(0x1E61); }, {0x1E, 0x61}},
+        {"a special key", [](TLINK& l) { l.SENDKEY(0x3B00); }, {0x3B, 0x00}},
+        // No key types "é": a scan code 0 would read as no byte, so the Space bar's stands in.
+        {"a character no key types", [](TLINK& l) { l.SENDKEY(0x0082); }, {0x39, 0x82}},
         {"chat close", [](TLINK& l) { l.CHATENABLED = true; l.CLOSECHAT(); }, {0x60, 0x00}},
     };
     for (const Case& c : cases) {
@@ -165,11 +168,31 @@ TEST_F(Protocol, ChatKeystrokePairs) {
     EXPECT_EQ(link.RECEIVEKEY(), 0x1E61);
     EXPECT_EQ(link.RECEIVEKEY(), CHATCLOSEKEY);
     EXPECT_EQ(link.RECEIVEKEY(), std::nullopt);  // nothing waiting
-    // A scan code 0 reads as no data: the character code becomes the next scan code.
-    far.send(Bytes{0x00, 0x61, 0x1E, 0x62});
-    EXPECT_TRUE(eventually([&] { return waiting() == 4; }));
+    // A scan code 0 (from a peer that sends "é" so) is read with its character code; the
+    // pair 0, 0 is no key, and the pairs after it stay in step.
+    far.send(Bytes{0x00, 0x82, 0x00, 0x00, 0x39, 0x89, 0x1E, 0x62});
+    EXPECT_TRUE(eventually([&] { return waiting() == 8; }));
+    EXPECT_EQ(link.RECEIVEKEY(), 0x0082);
     EXPECT_EQ(link.RECEIVEKEY(), std::nullopt);
-    EXPECT_EQ(link.RECEIVEKEY(), 0x611E);
+    EXPECT_EQ(link.RECEIVEKEY(), 0x3989);
+    EXPECT_EQ(link.RECEIVEKEY(), 0x1E62);
+    EXPECT_EQ(link.RECEIVEKEY(), std::nullopt);
+}
+
+TEST_F(Protocol, ADroppedLineIsReportedOnlyWhileTheLinkIsUp) {
+    far.send(Bytes{4});
+    EXPECT_EQ(next(&TLINK::CODEPOLL), 3504);
+    far.hangUp();
+    EXPECT_TRUE(eventually([&] {
+        station.pc.disable();
+        const bool seen = com.C_CARRIERLOST[1];
+        station.pc.enable();
+        return seen;
+    }));
+    EXPECT_FALSE(link.LINEDROPPED());  // the link is down: the driver is not asked
+    link.COMMENABLED = true;
+    EXPECT_TRUE(link.LINEDROPPED());
+    EXPECT_FALSE(link.LINEDROPPED());
 }
 
 // Two codes in one burst wake the program once; the event loop asks whether another

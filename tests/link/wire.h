@@ -46,7 +46,13 @@ using testing_support::eventually;
 class BareEnd {
 public:
     explicit BareEnd(int fd) : fd_(fd) {}
-    ~BareEnd() { close(fd_); }
+    ~BareEnd() { hangUp(); }
+
+    // The cable's other end goes away, as a program that quit.
+    void hangUp() {
+        if (fd_ >= 0) close(fd_);
+        fd_ = -1;
+    }
 
     void send(const std::vector<std::uint8_t>& bytes) {
         std::size_t done = 0;

@@ -14,7 +14,12 @@ struct EntryCase {
     std::string repOld;
 };
 
-void PrintTo(const EntryCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+// The typed keys, with Enter written out so the listed test name stays on one line.
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << '"';
+    for (char ch : c.typed) *os << (ch == '\r' ? std::string("<Enter>") : std::string(1, ch));
+    *os << '"';
+}
 
 class RemoteInputLine : public testing::TestWithParam<EntryCase> {};
 

@@ -49,10 +49,13 @@ TEST(RemoteShell, AFirstStartCreatesTheSettingsFileWithTwoZeroWords) {
 }
 
 struct StoredSettings {
+    const char* name;
     Bytes file;
     std::uint16_t flags;
     std::uint16_t port;
 };
+
+void PrintTo(const StoredSettings& s, std::ostream* os) { *os << s.name; }
 
 class RemoteSettingsFile : public testing::TestWithParam<StoredSettings> {};
 
@@ -65,10 +68,12 @@ TEST_P(RemoteSettingsFile, ReadsTheWordsThatAreThereAndZeroForTheMissingOnes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RemoteSettingsFile,
-                         testing::Values(StoredSettings{{5, 0, 1, 0}, 5, 1}, StoredSettings{{4, 1}, 0x104, 0},
-                                         StoredSettings{{7}, 0, 0}, StoredSettings{{}, 0, 0},
-                                         StoredSettings{{1, 0, 0, 0, 9, 9, 9}, 1, 0}),
-                         [](const auto& param) { return "case" + std::to_string(param.index); });
+                         testing::Values(StoredSettings{"FlagsAndPort", {5, 0, 1, 0}, 5, 1},
+                                         StoredSettings{"FlagsOnly", {4, 1}, 0x104, 0},
+                                         StoredSettings{"HalfAWord", {7}, 0, 0},
+                                         StoredSettings{"Empty", {}, 0, 0},
+                                         StoredSettings{"LongerThanTwoWords", {1, 0, 0, 0, 9, 9, 9}, 1, 0}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(RemoteShell, SetPrefsWritesTheTickedBoxesAndThePortAtOnce) {
     RemoteApp r;

@@ -1,30 +1,20 @@
 #include "support/tmux_session.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
+
+#include "support/child_process.h"
+#include "support/eventually.h"
 
 extern char** environ;
 
 namespace vorn_test {
 namespace {
-
-struct Result {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-};
 
 // The environment for tmux: ours, but never pointing at an outer tmux, and UTF-8 so the
 // server and capture-pane treat the screen as UTF-8.
@@ -41,45 +31,7 @@ std::vector<std::string> tmuxEnvironment() {
     return env;
 }
 
-// Runs argv without a shell and returns its exit status and output.
-Result run(const std::vector<std::string>& argv) {
-    std::array<int, 2> pipeFds{};
-    if (pipe2(pipeFds.data(), O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    std::vector<std::string> envStrings = tmuxEnvironment();
-    std::vector<char*> env;
-    for (std::string& e : envStrings) env.push_back(e.data());
-    env.push_back(nullptr);
-    pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    Result result;
-    if (rc != 0) {
-        close(pipeFds[0]);
-        result.output = std::string("cannot start ") + argv[0] + ": " + std::strerror(rc);
-        return result;
-    }
-    std::array<char, 4096> buf{};
-    for (ssize_t n; (n = read(pipeFds[0], buf.data(), buf.size())) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        result.output.append(buf.data(), static_cast<std::size_t>(n));
-    }
-    close(pipeFds[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+ProgramResult run(const std::vector<std::string>& argv) { return runProgram(argv, tmuxEnvironment()); }
 
 bool terminfoKnown(const std::string& name) {
     return run({"infocmp", name}).status == 0;
@@ -98,12 +50,7 @@ std::string hexBytes(const std::string& bytes) {
 
 // Checks done() every 20 ms until it holds (true) or timeout passes (false).
 bool pollUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    return testing_support::eventually(done, timeout, std::chrono::milliseconds(20));
 }
 
 }  // namespace
@@ -154,7 +101,7 @@ TmuxSession::~TmuxSession() {
 
 std::string TmuxSession::tmux(std::vector<std::string> args, bool check) {
     args.insert(args.begin(), {"tmux", "-u", "-S", socket_});
-    Result r = run(args);
+    ProgramResult r = run(args);
     if (check && r.status != 0) {
         std::string command;
         for (const std::string& a : args) command += a + " ";

@@ -10,6 +10,7 @@
 #include "charfiles/settings.h"
 #include "link/chatfile.h"
 #include "platform/tv/msgbox.h"
+#include "platform/tv/shownview.h"
 #include "tracker/playermirror.h"
 #include "tracker/ui/about.h"
 #include "tracker/ui/selectdialog.h"
@@ -57,20 +58,20 @@ bool TLINKCOMMANDS::dispatch(Command command) {
 
 void TLINKCOMMANDS::CONNECT() {
     if (!use_.app.deskTop) return;
-    tv::TView* box = use_.app.deskTop->insert(makeConnectBox());
-    if (use_.state.COMMENABLED) {
-        use_.app.deskTop->destroy(box);
-        return;
-    }
+    tv::TShownView box(*use_.app.deskTop, makeConnectBox());
+    if (use_.state.COMMENABLED) return;
     // The wait takes over the program: the box must be on the screen before it starts.
     use_.app.flushScreen();
     // The port is the one configured now; a change while connected waits for the next Connect.
     link_.port = COMPORTFOR(use_.state.LINKPORT);
     const comlink::TCONNECTRESULT result = comlink::CONNECTTRACKER(link_, use_.clock, use_.pause);
-    use_.app.deskTop->destroy(box);
+    // A port that cannot be opened is told over the Connect box, which goes after the OK;
+    // the wait's outcomes are told once the box has gone.
+    if (result == comlink::TCONNECTRESULT::noPort)
+        centredBox(use_.app, wideBox, "Communications Error. Check for Proper COM Port.", tv::mfError | tv::mfOKButton);
+    box.remove();
     switch (result) {
     case comlink::TCONNECTRESULT::noPort:
-        centredBox(use_.app, wideBox, "Communications Error. Check for Proper COM Port.", tv::mfError | tv::mfOKButton);
         break;
     case comlink::TCONNECTRESULT::timedOut:
         centredBox(use_.app, outcomeBox, "Timeout. No Connection.", tv::mfError | tv::mfOKButton);
@@ -118,7 +119,9 @@ void TLINKCOMMANDS::PRIVATECHAT() {
     const int index = SELECTPLAYER();
     if (index < 0) return;
     link_.SENDASKCHATSPEC(static_cast<std::uint8_t>(index));
-    openChat(comlink::chatFileName(use_.state.PLAYERS.at(index)->NAME));
+    const std::string fileName = comlink::chatFileName(use_.state.PLAYERS.at(index)->NAME);
+    transcripts_.OPENING(fileName);
+    openChat(fileName);
 }
 
 int TLINKCOMMANDS::SELECTPLAYER() {
@@ -148,7 +151,11 @@ void TLINKCOMMANDS::relayKey(std::uint16_t keyCode) {
 }
 
 void TLINKCOMMANDS::poll(tv::TEvent& event) {
-    if (use_.state.CHATENABLED) {
+    // The line itself says the remote is gone (its connection closed, its pty hung up,
+    // its carrier lost): the link goes down as on the remote's disconnect.
+    if (link_.LINEDROPPED()) {
+        event = tv::TEvent::command(CMREMDISCONNECT);
+    } else if (use_.state.CHATENABLED) {
         if (const auto key = link_.RECEIVEKEY()) receiveChatKey(*key);
     } else if (use_.state.COMMENABLED) {
         // Only the link's codes become commands (see CODEPOLL).
@@ -175,6 +182,8 @@ void TLINKCOMMANDS::closeAtExit() {
     link_.CLOSEATEXIT();
     copyFlags();
 }
+
+void TLINKCOMMANDS::deleteTranscripts() { transcripts_.DELETEALL(); }
 
 void TLINKCOMMANDS::sendByte(std::uint8_t byte) {
     if (codesMayGo()) use_.com.COMWRITECH(link_.port, byte);

@@ -14,6 +14,7 @@
 #include "link/async.h"
 #include "link/handshake.h"
 #include "link/protocol.h"
+#include "link/transcripts.h"
 #include "platform/dos/clock.h"
 #include "platform/tv/editor.h"
 #include "platform/tv/program.h"
@@ -61,8 +62,9 @@ public:
 
     // The event source's hooks. A key typed here goes to the other side as well while a
     // chat is open. With no event: one poll of the link, whose byte becomes a command
-    // (3500 + the byte) or, in a chat, the first half of a keystroke from the other side,
-    // which is typed into the chat window.
+    // (3500 + the byte) or, in a chat, a keystroke from the other side, which is typed
+    // into the chat window; a line that reports the other side gone gives the remote's
+    // disconnect.
     void relayKey(std::uint16_t keyCode);
     void poll(tv::TEvent& event);
     // Whether the next poll has a byte to take.
@@ -70,6 +72,8 @@ public:
 
     // Program exit: an open port is closed without telling the other side.
     void closeAtExit();
+    // Program exit: the private chats' files this run created go; other "*.CHT" files stay.
+    void deleteTranscripts();
 
     // TLinkNotifier: the segment step and reset bytes, not waiting; none during a chat.
     void sendByte(std::uint8_t byte) override;
@@ -92,6 +96,7 @@ private:
     // The window of the open chat, owned by the desktop; null while no chat is open.
     TEDITWINDOW2* chat_ = nullptr;
     comlink::TLINK link_;
+    comlink::TCHATTRANSCRIPTS transcripts_;
     charfiles::TPROGRAMCOMMANDSETS commandSets_;
 };
 

@@ -28,7 +28,6 @@ namespace tracker {
 namespace {
 
 constexpr std::size_t paragraphBytes = 16;
-const char* const chatLogs = "*.CHT";
 const char* const helpFileName = "VORN2HLP.HLP";
 // Wide enough for the help texts' 60-column lines, centred on the desktop.
 const tv::TRect helpBounds(0, 0, 64, 20);
@@ -66,7 +65,12 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TTRACKERSERVICES services)
     charfiles::CLEARALARMS(STATE.ALARMS);
 
     const auto loaded = settings_.load(services_.settingsDir, getPalette().bytes(), STATE);
-    if (loaded.palette) setPalette(tv::TPalette(*loaded.palette));
+    // Without colours the stored palette (colours chosen on a colour screen) is left in
+    // its file, and a new file holds the colour palette all the same.
+    if (!display.showsColours())
+        setPalette(common::GETPALETTE(tv::AppPalette::blackWhite));
+    else if (loaded.palette)
+        setPalette(tv::TPalette(*loaded.palette));
     settingsWarning_ = loaded.warning;
 
     registerTrackerTypes(streamRegistry_);
@@ -127,8 +131,7 @@ void TTESTAPP::DONE() {
         [[maybe_unused]] const auto ignored = dos::deleteFile(notepad);
     }
     link_.closeAtExit();
-    // Chat logs are scratch files: one that cannot be deleted is left behind silently.
-    [[maybe_unused]] const auto deleted = dos::deleteMatching(here, chatLogs);
+    link_.deleteTranscripts();
 }
 
 void TTESTAPP::handleEvent(tv::TEvent& event) {

@@ -80,7 +80,8 @@ public:
     void run();
     // Shut-down: closes the settings files (dos::RuntimeError when that fails), deletes
     // "NOTEPAD.TXT" when the preference says so, closes an open link port without
-    // telling the remote and deletes every "*.CHT" of the current directory. Runs once; the windows go with the object.
+    // telling the remote and deletes the chat transcripts this run created (other "*.CHT"
+    // files stay). Runs once; the windows go with the object.
     void DONE();
 
     void handleEvent(tv::TEvent& event) override;

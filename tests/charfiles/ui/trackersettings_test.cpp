@@ -21,12 +21,13 @@ public:
     int die() override { return 1; }
 };
 
-// The tracker on the headless display with its settings in a scratch directory.
+// The tracker on the headless display with its settings in a scratch directory, on a
+// screen with colours unless told otherwise.
 struct Tracker {
-    explicit Tracker(const testing_support::ScratchDir& dir)
+    explicit Tracker(const testing_support::ScratchDir& dir, bool colours = true)
         : speaker(std::make_unique<settingstest::CountingSink>(samples)),
           app(std::make_unique<tracker::TTESTAPP>(
-              display, tracker::TTRACKERSERVICES{speaker, dice, clock, dir.path(), dir.path()})) {}
+              showing(display, colours), tracker::TTRACKERSERVICES{speaker, dice, clock, dir.path(), dir.path()})) {}
     ~Tracker() { app->DONE(); }
 
     // Runs the loop on what is queued until the program waits for input that will not
@@ -44,6 +45,10 @@ struct Tracker {
             }
         } catch (const THeadlessStarved&) {
         }
+    }
+    static THeadlessDisplay& showing(THeadlessDisplay& d, bool colours) {
+        d.setShowsColours(colours);
+        return d;
     }
     void command(Command c) { display.push(TEvent::command(c)); }
     void keys(std::initializer_list<KeyCode> codes) {
@@ -109,6 +114,35 @@ TEST(TrackerSettings, SettingsAndColoursSurviveARestart) {
     EXPECT_EQ(again.app->STATE.SOUNDFLAGS, tracker::SOUNDSEGMENTBWEEP | tracker::SOUNDALARMS);
     EXPECT_EQ(again.app->getPalette().bytes(), palette);
     EXPECT_NE(palette, common::GETPALETTE(AppPalette::color).bytes());
+}
+
+TEST(TrackerSettings, WithoutColoursTheBlackAndWhitePaletteAndTheColoursFileKeepsColours) {
+    const std::string colour = common::GETPALETTE(AppPalette::color).bytes();
+    const std::string blackWhite = common::GETPALETTE(AppPalette::blackWhite).bytes();
+    ASSERT_NE(blackWhite, colour);
+    // A first start without colours stores the colour palette, for a later start with them.
+    testing_support::ScratchDir first;
+    EXPECT_EQ(Tracker(first, false).app->getPalette().bytes(), blackWhite);
+    const Bytes stored = first.read("COLORS.CFG");
+    EXPECT_EQ(std::string(stored.begin() + 1, stored.begin() + 1 + stored[0]), colour);
+    EXPECT_EQ(Tracker(first).app->getPalette().bytes(), colour);
+    // Colours chosen on a colour screen stay in their file while a start without colours
+    // shows black and white.
+    testing_support::ScratchDir chosen;
+    std::string edited;
+    {
+        Tracker t(chosen);
+        t.run();
+        t.command(tracker::CMCOLORS);
+        t.keys({kbTab, kbTab, kbRight, kbEnter});
+        t.run();
+        edited = t.app->getPalette().bytes();
+    }
+    ASSERT_NE(edited, colour);
+    const Bytes file = chosen.read("COLORS.CFG");
+    EXPECT_EQ(Tracker(chosen, false).app->getPalette().bytes(), blackWhite);
+    EXPECT_EQ(chosen.read("COLORS.CFG"), file);
+    EXPECT_EQ(Tracker(chosen).app->getPalette().bytes(), edited);
 }
 
 TEST(TrackerSettings, ClearAlarmsFromTheMenuAsksFirst) {

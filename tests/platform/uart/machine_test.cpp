@@ -76,11 +76,32 @@ struct Counter {
 
 }  // namespace
 
-TEST(HostLines, MalformedOrMissingLinesGiveNoUart) {
-    for (const char* bad : {"", "tcp:", "tcp:host", "tcp:host:0", "tcp:host:70000", "tcp::80",
-                            "tcp-listen:x", "tcp-listen:999999", "tcp-listen:256.1.1.1:4000",
-                            "/nonexistent/tty", "/dev/null"})
-        EXPECT_EQ(openHostLine(bad), nullptr) << bad;
+TEST(HostLines, MalformedOrMissingLinesGiveNoUartAndSayWhy) {
+    constexpr const char* client = "not tcp:HOST:PORT with a port number 1..65535";
+    constexpr const char* listener = "not tcp-listen:[ADDR:]PORT with a port number 1..65535";
+    constexpr const char* noTty = "cannot open it as a tty: No such file or directory (a line is a tty path, ";
+    const struct {
+        const char* value;
+        const char* why;  // what the reason begins with
+    } cases[] = {
+        {"", "empty"},
+        {"tcp:", client},
+        {"tcp:host", client},
+        {"tcp:host:0", client},
+        {"tcp:host:70000", client},
+        {"tcp::80", client},
+        {"tcp-listen:x", listener},
+        {"tcp-listen:999999", listener},
+        {"tcp-listen:256.1.1.1:4000", "cannot find address 256.1.1.1: "},
+        {"/nonexistent/tty", noTty},
+        {"bogus:value", noTty},
+        {"/dev/null", "not a tty (a line is"},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_EQ(openHostLine(c.value, why), nullptr) << c.value;
+        EXPECT_TRUE(why.starts_with(c.why)) << c.value << ": " << why;
+    }
     TMachine pc(describedLine(1, "/nonexistent/tty"));
     EXPECT_EQ(pc.inb(COM1 + UART_LSR), 0xFF);
     EXPECT_EQ(pc.inb(0x2F8 + UART_LSR), 0xFF);
@@ -90,9 +111,15 @@ TEST(HostLines, EachComPortTakesItsLineFromTheEnvironment) {
     const int port = testing_support::freeLoopbackPort();
     setenv("VORN_COM3", ("tcp-listen:" + std::to_string(port)).c_str(), 1);
     setenv("VORN_COM4", "tcp:nothing", 1);
-    TMachine pc;
+    unsetenv("VORN_COM2");
+    auto problems = std::make_shared<TLineProblems>();
+    TMachine pc(linesFromEnvironment(problems));
     EXPECT_NE(pc.inb(0x3E8 + UART_LSR), 0xFF);
     EXPECT_EQ(pc.inb(0x2E8 + UART_LSR), 0xFF);
+    // The program names the value it was given; a default tty that is missing is no news.
+    pc.inb(0x2F8 + UART_LSR);
+    EXPECT_EQ(problems->lines(),
+              std::vector<std::string>{"VORN_COM4=tcp:nothing: not tcp:HOST:PORT with a port number 1..65535"});
     unsetenv("VORN_COM3");
     unsetenv("VORN_COM4");
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -60,11 +61,15 @@ public:
         t->start();
     }
 
-    // Connect from the menu command while the peer plays the remote's half; the
-    // "Connection Established" box is answered. True when both sides made it.
-    bool connect() {
+    // Connect from the menu command while the peer plays the remote's half and then at
+    // once sends `announced`; the "Connection Established" box is answered. True when
+    // both sides made it.
+    bool connect(const wire::Bytes& announced = {}) {
         std::atomic<bool> remoteUp = false;
-        std::thread remote([&] { remoteUp = peer->connectAsRemote(); });
+        std::thread remote([&] {
+            remoteUp = peer->connectAsRemote();
+            if (remoteUp && !announced.empty()) peer->send(announced);
+        });
         command(tracker::CMCONNECT);
         t->display.pushKey(tv::kbEnter);
         t->settle();
@@ -93,6 +98,11 @@ public:
         }
     }
     bool enabled(tracker::Command c) const { return t->app->commandEnabled(c); }
+    void expectLinkDown() const {
+        EXPECT_EQ(status(), "Communications Link: OFF");
+        EXPECT_TRUE(enabled(tracker::CMCONNECT));
+        for (tracker::Command c : tracker::LINKCOMMANDS) EXPECT_FALSE(enabled(c)) << c;
+    }
     std::string status() const {
         std::string s = t->row(plainRow).substr(52, 24);
         while (s.ends_with(' ')) s.pop_back();
@@ -109,11 +119,24 @@ public:
     std::unique_ptr<LinkPeer> peer;
 };
 
+// The current directory, where the chat files are, moved to dir while the object lives.
+struct InDirectory {
+    explicit InDirectory(const std::string& dir) { std::filesystem::current_path(dir); }
+    ~InDirectory() { std::filesystem::current_path(before); }
+    std::filesystem::path before = std::filesystem::current_path();
+};
+
 // Nothing more arrives at the peer.
 void expectSilence(LinkPeer& peer) { EXPECT_EQ(wire::show(peer.readUntilQuiet(300ms, 2s)), ""); }
 
 void expectBytes(LinkPeer& peer, const wire::Bytes& bytes) {
     EXPECT_EQ(wire::show(peer.read(bytes.size())), wire::show(bytes));
+}
+
+wire::Bytes joined(std::initializer_list<wire::Bytes> parts) {
+    wire::Bytes all;
+    for (const wire::Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
 }
 
 class TrackerLink : public testing::TestWithParam<Line> {};
@@ -201,16 +224,20 @@ TEST(TrackerLinkConnect, AFailedOpenOrNoAnswerLeavesTheLinkDown) {
         std::uint16_t linkPort;
         const char* text;
         int top, left;  // the box's corner on the desktop
+        bool connectBoxUnder;
     };
-    // The longer text is wrapped in its 40 columns.
-    for (const Case& c : {Case{"COM2 has no line", 1, "Communications Error.", 6, 23},
-                          Case{"a port past the byte", 0xFFFF, "Communications Error.", 6, 23},
-                          Case{"nobody answers", 0, "Timeout. No Connection.", 5, 15}}) {
+    // The longer text is wrapped in its 40 columns. A port that cannot be opened is told
+    // over the Connect box, which goes with the OK; a wait that ends is told after it.
+    for (const Case& c : {Case{"COM2 has no line", 1, "Communications Error.", 6, 23, true},
+                          Case{"a port past the byte", 0xFFFF, "Communications Error.", 6, 23, true},
+                          Case{"nobody answers", 0, "Timeout. No Connection.", 5, 15, false}}) {
         LinkedTracker l;
         l.t->handshakeStep = 1s;
         l.t->app->STATE.LINKPORT = c.linkPort;
         l.command(tracker::CMCONNECT);
         l.t->settle();
+        // The Connect box's bottom frame, desktop row 16, shows below the error box.
+        EXPECT_EQ(l.t->row(17)[30] != ' ', c.connectBoxUnder) << c.what << "\n" << l.t->screen();
         const std::string screen = l.t->screen();
         EXPECT_NE(screen.find(c.text), std::string::npos) << c.what << "\n" << screen;
         EXPECT_EQ(l.t->row(c.top + 1)[c.left], '\xC9') << c.what << "\n" << screen;
@@ -461,11 +488,7 @@ TEST(TrackerLinkChat, PrivateChatNamesThePlayersFileOrSendsNothingWhenCancelled)
 TEST(TrackerLinkChat, AChatWindowThatCannotOpenEndsTheChat) {
     LinkedTracker l;
     // The chat's file is looked for in the current directory, here the test's own.
-    struct InDirectory {
-        explicit InDirectory(const std::string& dir) { std::filesystem::current_path(dir); }
-        ~InDirectory() { std::filesystem::current_path(before); }
-        std::filesystem::path before = std::filesystem::current_path();
-    } here(l.t->dir.path());
+    const InDirectory here(l.t->dir.path());
     std::filesystem::create_directory("Al      .CHT");
     ASSERT_TRUE(l.connect());
     l.peer->send(wire::playerJoined("Al"));
@@ -519,12 +542,114 @@ TEST(TrackerLinkPort, APortChangedWhileConnectedAppliesFromTheNextConnect) {
     EXPECT_TRUE(l.t->onScreen("Communications Error.")) << l.t->screen();
 }
 
+// The remote announces every player it holds right after the handshake, also the ones the
+// tracker already mirrors from before: each is a join, and a name already listed is not
+// listed twice.
+TEST(TrackerLinkReceive, PlayersAnnouncedRightAfterTheHandshakeAreJoinedOnce) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect(joined({wire::playerJoined("Al"), wire::playerJoined("Bo")})));
+    ASSERT_TRUE(l.runUntil([&] { return l.players() == 2; }));
+    EXPECT_TRUE(l.enabled(tracker::CMPRIVCHAT));
+    l.peer->send(wire::DISCONNECT);
+    ASSERT_TRUE(l.runUntil([&] { return !l.t->app->STATE.COMMENABLED; }));
+    expectBytes(*l.peer, {wire::DISCONNECT});
+    ASSERT_TRUE(l.connect(joined({wire::playerJoined("Al"), wire::playerJoined("Bo"), wire::playerJoined("Cy")})));
+    ASSERT_TRUE(l.runUntil([&] { return l.t->app->STATE.PLAYERCOUNT == 5; }));
+    EXPECT_EQ(l.players(), 3);
+    EXPECT_EQ(l.t->app->STATE.PLAYERS.at(2)->NAME, "Cy             ");
+    EXPECT_TRUE(l.enabled(tracker::CMPRIVCHAT));
+}
+
+// "Zoë café ü" (CP437 0x89, 0x82, 0x81): no key types those letters. Typed here, every
+// pair goes out with a scan code a receiver cannot take for "no byte"; from the remote
+// they arrive with a scan code 0 (a remote that sends them so) or the Space bar's, and
+// are read whole. Both chat windows hold the same text.
+TEST(TrackerLinkChat, LettersNoKeyTypesArriveAsTheSameTextBothWays) {
+    LinkedTracker l;
+    ASSERT_TRUE(l.connect());
+    l.openGeneralChat();
+    const std::string line = "Zo\x89 caf\x82 \x81";
+    l.t->type(line + "\r");
+    const wire::Bytes sent = l.peer->read(2 * (line.size() + 1));
+    ASSERT_EQ(sent.size(), 2 * (line.size() + 1)) << wire::show(sent);
+    std::string atPeer;
+    for (std::size_t i = 0; i < sent.size(); i += 2) {
+        EXPECT_NE(sent[i], 0) << "pair " << i / 2 << ": " << wire::show(sent);
+        atPeer.push_back(static_cast<char>(sent[i + 1]));
+    }
+    EXPECT_EQ(atPeer, line + "\r");
+
+    for (std::uint8_t letterScan : {0x00, 0x39}) {
+        const wire::Bytes letter[] = {{letterScan, 0x89}, {letterScan, 0x82}, {letterScan, 0x81}};
+        const auto space = wire::key(0x3920);
+        l.peer->send(joined({wire::key(0x2C5A), wire::key(0x186F), letter[0], space, wire::key(0x2E63),
+                             wire::key(0x1E61), wire::key(0x2166), letter[1], space, letter[2], wire::key(0x1C0D)}));
+    }
+    const std::string all = line + "\n" + line + "\n" + line + "\n";
+    ASSERT_TRUE(l.runUntil([&] { return l.chat()->editor->buffer().text() == all; }))
+        << l.chat()->editor->buffer().text();
+    EXPECT_TRUE(l.t->onScreen(line)) << l.t->screen();
+}
+
+// A remote whose connection closed (it quit, its machine went away) takes the link down
+// as its disconnect would: the chat closes first, then the link window says OFF and
+// Connect is enabled again; the line then takes the next connection.
+TEST(TrackerLinkDisconnect, ARemoteWhoseConnectionClosedIsDisconnected) {
+    LinkedTracker l(true);
+    ASSERT_TRUE(l.connect());
+    l.openGeneralChat();
+    l.peer->hangUp();
+    ASSERT_TRUE(l.runUntil([&] { return !l.t->app->STATE.COMMENABLED; })) << l.t->screen();
+    EXPECT_EQ(l.chat(), nullptr);
+    EXPECT_FALSE(l.t->app->STATE.CHATENABLED);
+    l.expectLinkDown();
+    ASSERT_TRUE(l.connect());
+    l.t->keys({tv::kbRight});
+    expectBytes(*l.peer, {wire::NEXTSEGMENT});
+}
+
 TEST(TrackerLinkExit, ClosesThePortWithoutTellingTheRemote) {
     LinkedTracker l;
     ASSERT_TRUE(l.connect());
     l.t->app->DONE();
     EXPECT_FALSE(l.t->app->STATE.COMMENABLED);
     expectSilence(*l.peer);
+}
+
+// Exit deletes the private chats' files this run created, named by the UTF-8 form of the
+// player's name, and no other "*.CHT": not one that was there before, nor one the user
+// saved a chat into under a name of their own.
+TEST(TrackerLinkExit, DeletesOnlyTheChatFilesTheRunCreated) {
+    LinkedTracker l;
+    const InDirectory here(l.t->dir.path());
+    l.t->dir.write("KEEP.CHT", {'k'});
+    ASSERT_TRUE(l.connect(wire::playerJoined("Zo\x89 M\x81ller")));
+    ASSERT_TRUE(l.runUntil([&] { return l.players() == 1; }));
+    l.command(tracker::CMPRIVCHAT);
+    l.t->display.pushKey(tv::kbEnter);  // Select Player
+    l.t->settle();
+    expectBytes(*l.peer, wire::privateChat(0));
+    ASSERT_NE(l.chat(), nullptr);
+    const std::string transcript = l.chat()->editor->fileName();
+    EXPECT_TRUE(transcript.ends_with("/Zoë Müll.CHT")) << transcript;
+    l.t->type("gg");
+    l.t->keys({tv::kbCtrlF3, 0x1579});  // close; "y": save
+    expectBytes(*l.peer, joined({wire::key(0x2267), wire::key(0x2267), wire::closeChat()}));
+    EXPECT_TRUE(std::filesystem::exists(transcript));
+
+    l.openGeneralChat();
+    l.t->type("ok");
+    // Close; "y": save, under a name of the user's in "Save file as".
+    l.t->display.pushKey(tv::kbCtrlF3);
+    l.t->display.pushKey(0x1579);
+    l.t->type("MINE.CHT\r");
+    EXPECT_EQ(l.chat(), nullptr) << l.t->screen();
+    EXPECT_TRUE(std::filesystem::exists(l.t->dir.file("MINE.CHT")));
+
+    l.t->app->DONE();
+    EXPECT_FALSE(std::filesystem::exists(transcript));
+    EXPECT_TRUE(std::filesystem::exists(l.t->dir.file("KEEP.CHT")));
+    EXPECT_TRUE(std::filesystem::exists(l.t->dir.file("MINE.CHT")));
 }
 
 }  // namespace

@@ -329,7 +329,8 @@ private:
 
 }  // namespace
 
-TEST(TrackerShutdown, DeletesEveryChatLogAndTheNotepadWhenAsked) {
+// Chat files the run did not create stay (the link tests cover the ones it did).
+TEST(TrackerShutdown, KeepsChatFilesItDidNotWriteAndDeletesTheNotepadWhenAsked) {
     for (bool clearNotepad : {false, true}) {
         testing_support::ScratchDir work;
         for (const char* name : {"a.cht", "B.CHT", "c.ChT", "keep.txt", "NOTEPAD.TXT", "chat.chtx"})
@@ -342,8 +343,8 @@ TEST(TrackerShutdown, DeletesEveryChatLogAndTheNotepadWhenAsked) {
         for (const auto& e : std::filesystem::directory_iterator(work.path())) left.push_back(e.path().filename());
         std::sort(left.begin(), left.end());
         const std::vector<std::string> expected =
-            clearNotepad ? std::vector<std::string>{"chat.chtx", "keep.txt"}
-                         : std::vector<std::string>{"NOTEPAD.TXT", "chat.chtx", "keep.txt"};
+            clearNotepad ? std::vector<std::string>{"B.CHT", "a.cht", "c.ChT", "chat.chtx", "keep.txt"}
+                         : std::vector<std::string>{"B.CHT", "NOTEPAD.TXT", "a.cht", "c.ChT", "chat.chtx", "keep.txt"};
         EXPECT_EQ(left, expected) << clearNotepad;
     }
 }

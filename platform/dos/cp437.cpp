@@ -1,8 +1,8 @@
-#include "platform/tv/cp437.h"
+#include "platform/dos/cp437.h"
 
 #include <array>
 
-namespace tv::cp437 {
+namespace dos::cp437 {
 namespace {
 
 // Glyphs of bytes 0..31 and 127..255; 32..126 are ASCII.
@@ -136,4 +136,4 @@ std::string nameChar(std::uint8_t typed) {
     return out;
 }
 
-}  // namespace tv::cp437
+}  // namespace dos::cp437
