@@ -67,20 +67,22 @@ TEST(VornwebEndToEnd, TwoPagesPlayOneFightWithTheTracker) {
     t.sendKeys({"M-p", "Down", "Space", "Enter"});
     ASSERT_TRUE(t.waitForTextGone("Set Preferences")) << both();
 
+    Browser browser;
+    const auto join = [&](int page, const char* name) {
+        return browser({{"do", "open"}, {"page", page}, {"url", url}}) &&
+               browser(on(page, "fill", {{"label", "Name"}, {"text", name}})) &&
+               browser(on(page, "click", {{"name", "Join"}}));
+    };
+    // Al joins before the link is up, Bo after: both appear in the tracker's Players window.
+    ASSERT_TRUE(join(AL, "Al")) << both();
+    ASSERT_TRUE(browser(on(AL, "waitText", {{"text", "Link: OFF"}}))) << both();
     // VORNWEB offers the handshake by itself: the tracker's Connect finds it.
     t.sendKeys({"M-l", "c"});
     ASSERT_TRUE(t.waitForText("Connection Established", 30s)) << both();
     t.sendKeys({"Enter"});
     ASSERT_TRUE(t.waitForText("Communications Link: ON")) << both();
-
-    Browser browser;
-    // Both pages join and appear in the tracker's Players window.
-    for (const auto& [page, name] : {std::pair{AL, "Al"}, std::pair{BO, "Bo"}}) {
-        ASSERT_TRUE(browser({{"do", "open"}, {"page", page}, {"url", url}})) << both();
-        ASSERT_TRUE(browser(on(page, "fill", {{"label", "Name"}, {"text", name}})));
-        ASSERT_TRUE(browser(on(page, "click", {{"name", "Join"}})));
-        ASSERT_TRUE(browser(on(page, "waitText", {{"text", "Link: ON"}}))) << both();
-    }
+    ASSERT_TRUE(join(BO, "Bo")) << both();
+    for (const int page : {AL, BO}) ASSERT_TRUE(browser(on(page, "waitText", {{"text", "Link: ON"}}))) << both();
     t.sendKeys({"M-4"});
     EXPECT_TRUE(waitForPlayer(t, "Al")) << both();
     EXPECT_TRUE(waitForPlayer(t, "Bo")) << both();
