@@ -64,11 +64,6 @@ const TSEAT* TSEATS::find(std::string_view token) const {
     return it == seats_.end() ? nullptr : &*it;
 }
 
-const TSEAT* TSEATS::findByName(std::string_view name) const {
-    const auto it = std::find_if(seats_.begin(), seats_.end(), [&](const TSEAT& s) { return s.name == name; });
-    return it == seats_.end() ? nullptr : &*it;
-}
-
 void TSEATS::setAutoSend(std::string_view token, bool on) {
     if (TSEAT* seat = lookup(token)) seat->autoSend = on;
 }

@@ -55,7 +55,6 @@ public:
     std::vector<std::string> expire(Clock::time_point now);
 
     const TSEAT* find(std::string_view token) const;
-    const TSEAT* findByName(std::string_view name) const;
     void setAutoSend(std::string_view token, bool on);
     std::size_t size() const { return seats_.size(); }
 

@@ -68,9 +68,6 @@ public:
     void chatClosed();
     void message(const std::string& text);
 
-    // The page a roll under way came from, so its results go back to it alone.
-    std::optional<PageId> rollingPage() const { return rolling_; }
-
 private:
     void join(PageId page, const TJOINREQUEST& request);
     void resume(PageId page, const TRESUMEREQUEST& request);
@@ -101,7 +98,7 @@ private:
     bool chatOpen_ = false;
     std::optional<std::string> chatPlayer_;    // UTF-8 name of a private chat's player
     std::string chatText_;                     // UTF-8
-    std::optional<PageId> rolling_;
+    std::optional<PageId> rolling_;  // the page a roll under way came from: its results go back to it alone
     std::map<std::string, dice::TDICERESULT> lastRolls_;  // each seat's own last result, by token
 };
 

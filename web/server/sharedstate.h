@@ -56,7 +56,6 @@ public:
     // From any thread: every page closed, for the end of the program.
     void postCloseAll();
 
-    std::size_t pageCount() const { return sessions_.size(); }
     // Each HTTP and WebSocket session counts itself while it lives.
     std::size_t connections() const { return connections_; }
     void connectionOpened() { ++connections_; }

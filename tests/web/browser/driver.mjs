@@ -42,14 +42,12 @@ const commands = {
   },
   async fill({ page: n, label, text }) { await page(n).getByLabel(label, { exact: true }).fill(text); },
   async click({ page: n, name }) { await page(n).getByRole('button', { name, exact: true }).click(); },
-  async check({ page: n, label }) { await page(n).getByLabel(label, { exact: true }).check(); },
   // Keys typed into a field, one after the other, as a player types them.
   async type({ page: n, label, text }) {
     const field = page(n).getByLabel(label, { exact: true });
     await field.focus();
     await page(n).keyboard.type(text);
   },
-  async press({ page: n, label, key }) { await page(n).getByLabel(label, { exact: true }).press(key); },
   async waitText({ page: n, text, timeout = TIMEOUT }) {
     await page(n).getByText(text, { exact: false }).first().waitFor({ state: 'visible', timeout });
   },
@@ -68,7 +66,6 @@ const commands = {
   },
   async text({ page: n, selector }) { return await page(n).locator(selector).innerText(); },
   async visible({ page: n, selector }) { return await page(n).locator(selector).isVisible(); },
-  async reload({ page: n }) { await page(n).reload(); },
   async screenshot({ page: n, path }) {
     await page(n).evaluate(() => window.scrollTo(0, 0));
     await page(n).screenshot({ path, fullPage: false });
