@@ -104,9 +104,12 @@ void markDeleted(CHARNEWTYPE::Bytes& record) {
     std::copy(DELETEDNAME.begin(), DELETEDNAME.end(), record.begin() + NAMEOFFSET + 1);
 }
 
-std::string recordName(std::span<const std::uint8_t> record) {
+std::string recordName(std::span<const std::uint8_t> record) { return std::string(recordNameView(record)); }
+
+std::string_view recordNameView(std::span<const std::uint8_t> record) {
     if (record.size() < STATSOFFSET) return {};
-    return getString(record, NAMEOFFSET, NAMELENGTH);
+    const std::size_t length = std::min<std::size_t>(record[NAMEOFFSET], NAMELENGTH);
+    return {reinterpret_cast<const char*>(record.data()) + NAMEOFFSET + 1, length};
 }
 
 CHAREXTENDEDTYPE::Bytes CHAREXTENDEDTYPE::encode() const {

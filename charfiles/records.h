@@ -58,6 +58,9 @@ void markDeleted(CHARNEWTYPE::Bytes& record);
 
 // Reads just the name of a stored record (the scans by name need nothing else).
 std::string recordName(std::span<const std::uint8_t> record);
+// The same name as a view of the record's own bytes, for the readers that go through
+// every record of a file.
+std::string_view recordNameView(std::span<const std::uint8_t> record);
 
 // One record of the obsolete character file format.
 struct CHAROLDTYPE {

@@ -30,6 +30,8 @@ public:
     int getDelta() const { return delta_; }
     // Room for `limit` items (never below the count, never above the maximum).
     void setLimit(int limit);
+    // The most items it can come to hold: its limit when it never grows, else the maximum.
+    int maxCount() const { return delta_ == 0 ? limit_ : MAXCOLLECTIONSIZE; }
 
     // The item at 0-based index; std::out_of_range for an index outside 0..count-1.
     TObject* at(int index) const;

@@ -40,6 +40,10 @@ void TSerialPort::write(int offset, std::uint8_t value) {
     {
         std::lock_guard guard(lock_);
         chip_.write(offset, value);
+        // An idle transmitter takes the byte at once: its character time runs from the
+        // write, not from when the service thread next wakes. The thread only sends it
+        // at the end of that time.
+        if (!sending_) startTransmit(Clock::now());
         publishIrq();
     }
     wake_.signal();
@@ -154,22 +158,24 @@ void TSerialPort::step(Clock::time_point now, std::vector<std::uint8_t>& arrived
             line_->send(byte);
         chip_.transmitDone();
     }
-    if (!sending_) {
-        if (const auto byte = chip_.takeTransmit()) {
-            const auto character = chip_.characterTime();
-            // A byte written within a character time of the last one's end follows it
-            // back to back, as the chip's shift register would, so the thread's wake-up
-            // latency does not slow the line.
-            const auto start = now - sendDone_ < character ? sendDone_ : now;
-            sendDone_ = start + character;
-            sending_ = byte;
-        }
-    }
+    if (!sending_) startTransmit(now);
     if (!backlog_.empty() && !(chip_.lsr & UART_LSR_DR)) {
         chip_.receive(backlog_.front());
         backlog_.pop_front();
         received = true;
     }
+}
+
+void TSerialPort::startTransmit(Clock::time_point now) {
+    const auto byte = chip_.takeTransmit();
+    if (!byte) return;
+    const auto character = chip_.characterTime();
+    // A byte written within a character time of the last one's end follows it back to
+    // back, as the chip's shift register would, so the thread's wake-up latency (the
+    // handler's next byte is written from the thread) does not slow the line.
+    const auto start = now - sendDone_ < character ? sendDone_ : now;
+    sendDone_ = start + character;
+    sending_ = byte;
 }
 
 }  // namespace uart

@@ -2,8 +2,8 @@
 // One COM port of the machine: its UART, its host line and the service thread between
 // them. The thread sleeps in poll() on the line and a wake-up descriptor; it moves bytes
 // from the line into the receive buffer one at a time as the handler takes them, sends
-// the transmit holding register's byte after one character time, and delivers the
-// interrupts that result.
+// the transmit holding register's byte one character time after the transmitter took it
+// (at the write when it was idle), and delivers the interrupts that result.
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -41,6 +41,9 @@ private:
     // Hands the UART's framing and DTR to the line; true when either changed.
     bool applyControl();
     void step(Clock::time_point now, std::vector<std::uint8_t>& arrived, bool& received);
+    // The transmitter takes the holding register's byte, if any, and starts its
+    // character time (lock_ held, transmitter idle).
+    void startTransmit(Clock::time_point now);
     std::optional<Clock::time_point> deadline() const;
     void publishIrq();
 
