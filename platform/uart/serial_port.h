@@ -36,6 +36,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     static constexpr std::size_t RECEIVE_BACKLOG = 4096;  // bytes read from the line ahead
+    static constexpr std::chrono::microseconds AWAKEBEFORESEND{200};  // at most a quarter of a character
 
     void run();
     // Hands the UART's framing and DTR to the line; true when either changed.
@@ -44,6 +45,7 @@ private:
     // The transmitter takes the holding register's byte, if any, and starts its
     // character time (lock_ held, transmitter idle).
     void startTransmit(Clock::time_point now);
+    bool transmitInterruptRaised() const;
     std::optional<Clock::time_point> deadline() const;
     void publishIrq();
 
@@ -57,6 +59,7 @@ private:
     std::deque<std::uint8_t> backlog_;  // from the line, not yet in the receive buffer
     std::optional<std::uint8_t> sending_;
     Clock::time_point sendDone_{};
+    Clock::time_point emptySignalled_{};  // the transmit-empty interrupt last raised while idle
     TLineSettings applied_;
     bool ready_ = false;  // DTR as last given to the line
     bool stop_ = false;
