@@ -6,7 +6,6 @@
 // that is dropped and without a sorted insertion per record.
 #include <cstddef>
 #include <span>
-#include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -30,20 +29,16 @@ public:
     template <class List>
     void inNameOrder(List&& list) {
         sortByName();
-        for (const Kept& k : kept_) list(std::span<const std::uint8_t, CHARNEWTYPE::SIZE>(k.record));
+        for (const CHARNEWTYPE::Bytes& record : kept_) list(std::span<const std::uint8_t, CHARNEWTYPE::SIZE>(record));
         kept_.clear();
-        seen_.clear();
     }
 
 private:
-    struct Kept {
-        std::string name;
-        CHARNEWTYPE::Bytes record;
-    };
+    // Puts kept_ in name order; seen_ is emptied.
     void sortByName();
 
     std::size_t room_;
-    std::vector<Kept> kept_;                 // reserved to room_: the names seen_ points into stay put
+    std::vector<CHARNEWTYPE::Bytes> kept_;       // reserved to room_: the names seen_ points into stay put
     std::unordered_set<std::string_view> seen_;  // the names of kept_
     bool cut_ = false;
 };
