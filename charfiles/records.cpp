@@ -104,13 +104,11 @@ void markDeleted(CHARNEWTYPE::Bytes& record) {
     std::copy(DELETEDNAME.begin(), DELETEDNAME.end(), record.begin() + NAMEOFFSET + 1);
 }
 
-std::string recordName(std::span<const std::uint8_t> record) { return std::string(recordNameView(record)); }
-
-std::string_view recordNameView(std::span<const std::uint8_t> record) {
-    if (record.size() < STATSOFFSET) return {};
-    const std::size_t length = std::min<std::size_t>(record[NAMEOFFSET], NAMELENGTH);
-    return {reinterpret_cast<const char*>(record.data()) + NAMEOFFSET + 1, length};
+std::string recordName(std::span<const std::uint8_t> record) {
+    static_assert(NAMEOFFSET == 0 && STATSOFFSET == 1 + NAMELENGTH, "recordNameView reads NAME at the start");
+    return std::string(recordNameView(record));
 }
+
 
 CHAREXTENDEDTYPE::Bytes CHAREXTENDEDTYPE::encode() const {
     Bytes bytes{};

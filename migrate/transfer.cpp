@@ -46,12 +46,10 @@ std::vector<OldRecord> readOldRecords(dos::RecordFile& in) {
 // one into CHARS gives. Sorting first keeps that O(n log n): CHARS then only ever grows
 // at its end.
 void orderByName(std::vector<OldRecord>& records) {
-    const auto before = [](const OldRecord& a, const OldRecord& b) {
-        return tracker::compareNames(a.name(), b.name()) < 0;
-    };
-    const auto same = [](const OldRecord& a, const OldRecord& b) {
-        return tracker::compareNames(a.name(), b.name()) == 0;
-    };
+    // compareNames' order (bytes as unsigned, a prefix first) is string_view's own, which
+    // compares in place without a call per comparison.
+    const auto before = [](const OldRecord& a, const OldRecord& b) { return a.name() < b.name(); };
+    const auto same = [](const OldRecord& a, const OldRecord& b) { return a.name() == b.name(); };
     std::stable_sort(records.begin(), records.end(), before);
     records.erase(std::unique(records.begin(), records.end(), same), records.end());
 }
