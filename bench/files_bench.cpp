@@ -160,11 +160,7 @@ void print(const char* what, const char* baseline, const BySize& figures) {
 
 int main() {
     const std::string bin = binDir();
-    for (const char* program : {"VORN2_0B", "MIGRATOR"})
-        if (!std::filesystem::exists(bin + "/" + program)) {
-            std::printf("files: %s/%s is not built; skipped\n", bin.c_str(), program);
-            return 0;
-        }
+    if (!allBuilt("files", {bin + "/VORN2_0B", bin + "/MIGRATOR"})) return 0;
     BySize opened, migrated, saved, loaded;
     std::map<int, std::vector<double>> migratorPeak;
     for (const int size : SIZES) {

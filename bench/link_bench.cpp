@@ -175,11 +175,7 @@ bool connect(PtyProgram& tracker, PtyProgram& remote) {
 int main() {
     const std::string bin = binDir();
     const std::string reference = VORN_REFERENCE_SCREEN;
-    for (const std::string& p : {bin + "/VORN2_0B", bin + "/REMVORN", reference})
-        if (!std::filesystem::exists(p)) {
-            std::printf("link: %s is not built; skipped\n", p.c_str());
-            return 0;
-        }
+    if (!allBuilt("link", {bin + "/VORN2_0B", bin + "/REMVORN", reference})) return 0;
 
     // Idle and alone: each in a folder of its own, no line to talk on.
     Idle alone;

@@ -42,6 +42,16 @@ inline std::string binDir() {
     return other && *other ? other : VORN_BIN_DIR;
 }
 
+// True when every program is there; otherwise says which is not and that `bench` is skipped.
+inline bool allBuilt(const char* bench, const std::vector<std::string>& programs) {
+    for (const std::string& p : programs)
+        if (!std::filesystem::exists(p)) {
+            std::printf("%s: %s is not built; skipped\n", bench, p.c_str());
+            return false;
+        }
+    return true;
+}
+
 // A private copy of the program folder: the programs and help files only (never a
 // settings file left in the build), the sample character file, and a VORN.CFG with the
 // step sounds off and Auto Recv Dice on. The programs run with it as their directory.

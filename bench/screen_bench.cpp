@@ -91,11 +91,7 @@ void printNotes(const char* who, const Figures& f) {
 int main() {
     const std::string bin = binDir();
     const std::string reference = VORN_REFERENCE_SCREEN;
-    for (const std::string& p : {bin + "/VORN2_0B", bin + "/REMVORN", reference})
-        if (!std::filesystem::exists(p)) {
-            std::printf("screen: %s is not built; skipped\n", p.c_str());
-            return 0;
-        }
+    if (!allBuilt("screen", {bin + "/VORN2_0B", bin + "/REMVORN", reference})) return 0;
     const Figures ref = measure(bin, reference, referenceKeys);
     const Figures vorn = measure(bin, "VORN2_0B", trackerKeys);
     const Figures rem = measure(bin, "REMVORN", remoteKeys);

@@ -105,7 +105,8 @@ void TSerialPort::run() {
             until = deadline();
             // A sleeping thread wakes a good tenth of a millisecond after its time-out, which
             // would hold every byte back: the end of a character is waited for awake.
-            if (sending_ && until == sendDone_) *until -= std::min<Clock::duration>(AWAKEBEFORESEND, chip_.characterTime() / 4);
+            if (sending_ && until == sendDone_)
+                *until -= std::min<Clock::duration>(AWAKEBEFORESEND, chip_.characterTime() / 4);
         }
 
         fds.clear();

@@ -110,6 +110,24 @@ TEST(SortedCollection, PlacesByKeyAndRefusesEqualKeys) {
     EXPECT_EQ(keys(items), (std::vector<int>{3, 5}));
 }
 
+TEST(SortedCollection, InsertLastTakesOnlyWhatSortsAfterTheLastItem) {
+    int alive = 0;
+    Items items(1, 0);  // never grows beyond one item
+    EXPECT_EQ(items.insertLast(std::make_unique<Item>(2, &alive)), nullptr);
+    Items grows(1, 1);
+    for (const int k : {1, 4}) EXPECT_EQ(grows.insertLast(std::make_unique<Item>(k, &alive)), nullptr);
+    for (const int k : {4, 3}) {  // equal to the last, and before it: handed back
+        auto refused = grows.insertLast(std::make_unique<Item>(k, &alive));
+        ASSERT_NE(refused, nullptr);
+        EXPECT_EQ(refused->key, k);
+    }
+    EXPECT_EQ(keys(grows), (std::vector<int>{1, 4}));
+    EXPECT_NE(items.insertLast(std::make_unique<Item>(3, &alive)), nullptr);  // full
+    EXPECT_EQ(items.maxCount(), 1);
+    EXPECT_EQ(grows.maxCount(), TCollection::MAXCOLLECTIONSIZE);
+    EXPECT_EQ(alive, 3);
+}
+
 TEST(SortedCollection, OwningInsertIsRefusedForABorrowingCollection) {
     int alive = 0;
     Items borrowing(2, 2);
