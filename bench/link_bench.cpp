@@ -69,10 +69,12 @@ void printIdle(const char* what, const Idle& idle, std::size_t i, const Idle& re
     const std::size_t r = ref.wakeUps.size() - 1;
     const auto total = [](const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0); };
     const double cpu = total(idle.cpuMsPerSecond[i]), refCpu = total(ref.cpuMsPerSecond[r]);
+    // The reference sleeps in read() for a key, so its figures are mostly 0: no ratio then.
+    const std::string ratio = refCpu > 0 ? "ratio " + std::to_string(cpu / refCpu) : "no ratio to 0";
     std::printf("  %s: %.2f ms of CPU in %d s (median %.3f ms a second), %ld wake-ups; reference program: "
-                "%.2f ms, %ld wake-ups; ratio %.1f\n",
+                "%.2f ms, %ld wake-ups; %s\n",
                 what, cpu, IDLESECONDS, median(idle.cpuMsPerSecond[i]), idle.wakeUps[i], refCpu, ref.wakeUps[r],
-                refCpu > 0 ? cpu / refCpu : 0.0);
+                ratio.c_str());
 }
 
 // The cable between the two programs: it takes the remote's connection on its own port,

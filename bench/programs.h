@@ -1,8 +1,9 @@
 #pragma once
 // The real programs as the benchmarks drive them: each in a private copy of the program
 // folder (fresh settings files), on a pseudo-terminal of 80x25 that the benchmark owns
-// and reads. A screen counts as drawn at the last byte of output before a quiet spell
-// (QUIET, not counted); keys are the bytes an xterm sends.
+// and reads. A screen counts as drawn at the last byte of the first burst of output (no
+// gap longer than BURSTGAP): what comes later is the clock and the free-memory figure,
+// which the tracker redraws on the second. Keys are the bytes an xterm sends.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -27,7 +28,8 @@
 namespace bench {
 
 inline constexpr int REPETITIONS = 15;
-inline constexpr double QUIET = 0.15;    // seconds without output that end a screen
+inline constexpr double QUIET = 0.15;     // seconds without output before the next key
+inline constexpr double BURSTGAP = 0.02;  // a longer gap ends the burst of one screen
 inline constexpr double TIMEOUT = 10.0;  // seconds to wait for any one screen
 
 namespace keys {
@@ -68,7 +70,6 @@ public:
     }
     const std::string& path() const { return dir_.path(); }
     std::string file(const std::string& name) const { return dir_.file(name); }
-    bool has(const std::string& name) const { return std::filesystem::exists(file(name)); }
 
 private:
     testing_support::ScratchDir dir_;
@@ -77,8 +78,7 @@ private:
 // A program on a pseudo-terminal of 80x25 (xterm-256color), no sound device.
 class PtyProgram {
 public:
-    PtyProgram(const std::string& program, const std::string& workDir, std::vector<std::string> env = {},
-               std::vector<std::string> args = {}) {
+    PtyProgram(const std::string& program, const std::string& workDir, const std::vector<std::string>& env = {}) {
         master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
         const std::string slave = ::ptsname(master_);
@@ -98,10 +98,7 @@ public:
             ::setenv("VORN_SOUND", "none", 1);
             ::unsetenv("LC_ALL");
             for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
-            std::vector<char*> argv{const_cast<char*>(program.c_str())};
-            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            ::execv(program.c_str(), argv.data());
+            ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
     }
@@ -113,14 +110,21 @@ public:
     double started() const { return started_; }
     pid_t pid() const { return pid_; }
 
-    // Ends the program; its peak resident memory in KiB (0 when it was not running).
+    // Ends the program (killed when it has not ended 2 s after SIGTERM); its peak resident
+    // memory in KiB (0 when it was not running).
     long stop() {
         long peak = 0;
         if (pid_ > 0) {
             ::kill(pid_, SIGTERM);
             int status = 0;
             rusage usage{};
-            if (::wait4(pid_, &status, 0, &usage) == pid_) peak = usage.ru_maxrss;
+            pid_t ended = 0;
+            for (int n = 0; n < 200 && (ended = ::wait4(pid_, &status, WNOHANG, &usage)) == 0; ++n) ::usleep(10000);
+            if (ended == 0) {
+                ::kill(pid_, SIGKILL);
+                ended = ::wait4(pid_, &status, 0, &usage);
+            }
+            if (ended == pid_) peak = usage.ru_maxrss;
             pid_ = -1;
         }
         if (master_ >= 0) ::close(master_);
@@ -162,11 +166,12 @@ private:
 };
 
 // Reads the programs' output until none has come from any of them for QUIET seconds (or
-// TIMEOUT has passed); for each, the time of its last byte, or nothing when none came
-// (and in `first`, when given, the time of its first).
+// TIMEOUT has passed); for each, the time of the last byte of its first burst, or nothing
+// when none came (and in `first`, when given, the time of its first byte).
 inline std::vector<std::optional<double>> untilQuiet(const std::vector<PtyProgram*>& programs,
                                                      std::vector<std::optional<double>>* first = nullptr) {
     std::vector<std::optional<double>> last(programs.size());
+    std::vector<bool> burstOver(programs.size());
     if (first) first->assign(programs.size(), std::nullopt);
     double lastAny = nowSeconds();
     const double giveUp = lastAny + TIMEOUT;
@@ -180,7 +185,9 @@ inline std::vector<std::optional<double>> untilQuiet(const std::vector<PtyProgra
         for (std::size_t i = 0; i < programs.size(); ++i) {
             if (!(fds[i].revents & (POLLIN | POLLHUP))) continue;
             if (const auto at = programs[i]->readAvailable()) {
-                last[i] = lastAny = *at;
+                lastAny = *at;
+                if (last[i] && *at - *last[i] > BURSTGAP) burstOver[i] = true;
+                if (!burstOver[i]) last[i] = *at;
                 if (first && !(*first)[i]) (*first)[i] = *at;
             }
             else if (fds[i].revents & POLLHUP) return last;

@@ -68,6 +68,7 @@ ReadResult CharFile::read(const std::string& path, tracker::TCHARLIST& roster) {
         listed.take(bytes.first<CHARNEWTYPE::SIZE>());
     });
     listCut_ = listed.cut();
+    roster.growFor(listed.count());
     listed.inNameOrder([&](std::span<const std::uint8_t, CHARNEWTYPE::SIZE> kept) {
         (void)roster.insertLast(fromRecord(CHARNEWTYPE::decode(kept), path_));
     });

@@ -6,10 +6,7 @@
 
 namespace charfiles {
 
-ListedRecords::ListedRecords(int room) : room_(static_cast<std::size_t>(std::max(room, 0))) {
-    kept_.reserve(room_);
-    seen_.reserve(room_);
-}
+ListedRecords::ListedRecords(int room) : room_(static_cast<std::size_t>(std::max(room, 0))) {}
 
 void ListedRecords::take(std::span<const std::uint8_t, CHARNEWTYPE::SIZE> record) {
     if (cut_) return;  // the roster is full and a name has been left out: nothing more can change
@@ -50,7 +47,7 @@ NameKey keyOf(std::string_view name, std::uint32_t kept) {
 
 }  // namespace
 
-void ListedRecords::sortByName() {
+std::vector<CHARNEWTYPE::Bytes> ListedRecords::inNameOrder() {
     static_assert(NAMELENGTH < 16, "a name and its length fit the key");
     std::vector<NameKey> keys;
     keys.reserve(kept_.size());
@@ -61,7 +58,8 @@ void ListedRecords::sortByName() {
     sorted.reserve(kept_.size());
     for (const NameKey& key : keys) sorted.push_back(kept_[key.kept]);
     seen_.clear();  // its names point into the records about to go
-    kept_ = std::move(sorted);
+    kept_.clear();
+    return sorted;
 }
 
 }  // namespace charfiles

@@ -5,6 +5,7 @@
 // records one at a time into the sorted roster, without building a character for a record
 // that is dropped and without a sorted insertion per record.
 #include <cstddef>
+#include <deque>
 #include <span>
 #include <string_view>
 #include <unordered_set>
@@ -24,21 +25,22 @@ public:
 
     // True when a name had no room.
     bool cut() const { return cut_; }
+    // How many records are listed.
+    int count() const { return static_cast<int>(kept_.size()); }
 
     // Hands the listed records to `list` in name order, once; the kept records are freed.
     template <class List>
     void inNameOrder(List&& list) {
-        sortByName();
-        for (const CHARNEWTYPE::Bytes& record : kept_) list(std::span<const std::uint8_t, CHARNEWTYPE::SIZE>(record));
-        kept_.clear();
+        for (const CHARNEWTYPE::Bytes& record : inNameOrder())
+            list(std::span<const std::uint8_t, CHARNEWTYPE::SIZE>(record));
     }
 
 private:
-    // Puts kept_ in name order; seen_ is emptied.
-    void sortByName();
+    // The kept records in name order; kept_ and seen_ are emptied.
+    std::vector<CHARNEWTYPE::Bytes> inNameOrder();
 
     std::size_t room_;
-    std::vector<CHARNEWTYPE::Bytes> kept_;       // reserved to room_: the names seen_ points into stay put
+    std::deque<CHARNEWTYPE::Bytes> kept_;        // a deque: the names seen_ points into stay put
     std::unordered_set<std::string_view> seen_;  // the names of kept_
     bool cut_ = false;
 };

@@ -92,6 +92,7 @@ void transferCharacters(MIGRATORSTATE& s, std::ostream& out) {
     constexpr std::size_t BATCH = objects::TCollection::MAXCOLLECTIONSIZE;
     for (std::size_t first = 0; first < records.size(); first += BATCH) {
         const std::size_t last = std::min(records.size(), first + BATCH);
+        s.CHARS.growFor(static_cast<int>(last - first));
         for (std::size_t i = first; i < last; ++i)
             s.CHARS.insertLast(makeCharacter(CHAROLDTYPE::decode(records[i].bytes))).reset();
         s.CHARS.forEach([&](const tracker::TCHARACTER& character) {

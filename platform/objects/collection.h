@@ -32,6 +32,9 @@ public:
     void setLimit(int limit);
     // The most items it can come to hold: its limit when it never grows, else the maximum.
     int maxCount() const { return delta_ == 0 ? limit_ : MAXCOLLECTIONSIZE; }
+    // Grows the limit by whole deltas, as inserting `count` items one at a time would, in
+    // one step: for a run of inserts whose length is known, without a reallocation per delta.
+    void growFor(int count);
 
     // The item at 0-based index; std::out_of_range for an index outside 0..count-1.
     TObject* at(int index) const;
