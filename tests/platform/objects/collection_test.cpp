@@ -46,6 +46,18 @@ TEST(Collection, GrowsByDeltaUpToTheMaximum) {
     EXPECT_FALSE(fixed.insert(&refused));
     EXPECT_EQ(fixed.getCount(), 1);
 
+    // Grown at once for a known number of inserts: the limit those inserts would reach.
+    TCollection grown(2, 3);
+    grown.growFor(6);
+    EXPECT_EQ(grown.getLimit(), 8);
+    grown.growFor(4);
+    EXPECT_EQ(grown.getLimit(), 8);
+    fixed.growFor(5);
+    EXPECT_EQ(fixed.getLimit(), 1);
+    TCollection nearlyFull(TCollection::MAXCOLLECTIONSIZE - 5, 10);
+    nearlyFull.growFor(TCollection::MAXCOLLECTIONSIZE + 100);
+    EXPECT_EQ(nearlyFull.getLimit(), TCollection::MAXCOLLECTIONSIZE);
+
     TCollection big(TCollection::MAXCOLLECTIONSIZE - 1, 10);
     big.shouldDelete = false;
     for (int i = 0; i < TCollection::MAXCOLLECTIONSIZE; ++i) ASSERT_TRUE(big.insert(nullptr));
