@@ -1,115 +1,184 @@
-// Reading and converting character files against the plain file work underneath: opening
-// a 10,000-record character file against one read of the same bytes, and MIGRATOR on
-// 10,000 old records against copying its two files. Medians and ratios are printed,
-// never judged.
+// Big files at 1,000, 10,000 and 100,000 records against the plain file work underneath,
+// in the same run: opening a character file in the tracker (File > Open in its terminal,
+// from Enter to the last byte of the redraw) against `cat` of the file; MIGRATOR on old
+// files against `cp` of them; and group files saved and read against writing the same
+// bytes. Each figure is printed with how it grows from 1,000 to 100,000 records. Medians
+// and ratios are printed, never judged.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <map>
+#include <string>
 #include <vector>
 
-#include "charfiles/charfile.h"
+#include "charfiles/groupfile.h"
 #include "charfiles/records.h"
-#include "migrate/migrator.h"
-#include "support/scratch_dir.h"
-#include "timing.h"
+#include "programs.h"
+#include "tracker/rosters.h"
 
 namespace {
 
-constexpr int RECORDS = 10000;
-constexpr int PROFILES = 3000;
-constexpr int REPETITIONS = 21;
+using namespace bench;
+
+const std::vector<int> SIZES = {1000, 10000, 100000};
 
 template <std::size_t N>
 void put(std::ofstream& out, const std::array<std::uint8_t, N>& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string name(int n) { return "Hero" + std::to_string((n * 7919) % RECORDS); }
+// Distinct names in a shuffled order (7919 is prime, so n -> n * 7919 mod count is a
+// permutation).
+std::string name(int n, int count) { return "Hero" + std::to_string(static_cast<long>(n) * 7919 % count); }
 
-void writeCharacterFile(const std::string& path) {
+void writeCharacterFile(const std::string& path, int count) {
     std::ofstream out(path, std::ios::binary);
     put(out, charfiles::headerRecord().encode());
-    for (int n = 0; n < RECORDS; ++n) {
+    for (int n = 0; n < count; ++n) {
         charfiles::CHARNEWTYPE record;
-        record.NAME = name(n);
+        record.NAME = name(n, count);
+        record.STATS = {static_cast<std::uint8_t>(n % 20), static_cast<std::uint8_t>(n % 12 + 1), 5, 5, 3, 30, 30};
         put(out, record.encode());
     }
 }
 
-void writeOldFiles(const testing_support::ScratchDir& dir) {
-    std::ofstream chr(dir.file("OLD.CHR"), std::ios::binary);
+// OLD.CHR with `count` characters after its first record, three in ten with a profile in
+// OLD.EXT.
+void writeOldFiles(const ProgramFolder& folder, int count) {
+    std::ofstream chr(folder.file("OLD.CHR"), std::ios::binary);
     charfiles::CHAROLDTYPE first;
     first.NAME = "FIRST";
     put(chr, first.encode());
-    for (int n = 0; n < RECORDS; ++n) {
+    const int profiles = count * 3 / 10;
+    for (int n = 0; n < count; ++n) {
         charfiles::CHAROLDTYPE record;
-        record.NAME = name(n);
-        if (n < PROFILES) record.CHARKEY = static_cast<std::int16_t>(n);
+        record.NAME = name(n, count);
+        if (n % 10 < 3) record.CHARKEY = static_cast<std::int16_t>(n / 10 * 3 + n % 10);
         put(chr, record.encode());
     }
-    std::ofstream ext(dir.file("OLD.EXT"), std::ios::binary);
+    std::ofstream ext(folder.file("OLD.EXT"), std::ios::binary);
     charfiles::CHAREXTENDEDTYPE::Bytes profile{};
-    for (int n = 0; n < PROFILES; ++n) put(ext, profile);
+    for (int n = 0; n < profiles; ++n) put(ext, profile);
 }
 
-// Reads the whole file in one go, as the least any reader must do.
-void plainRead(const std::string& path, std::vector<char>& into) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    into.resize(static_cast<std::size_t>(std::filesystem::file_size(path)));
-    for (std::size_t done = 0; done < into.size();) {
-        const ssize_t n = ::read(fd, into.data() + done, into.size() - done);
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
+struct Figure {
+    std::vector<double> measured, reference;
+};
+using BySize = std::map<int, Figure>;
+
+// The tracker opens the file REPETITIONS times through File > Open, in turn with a copy
+// of it (the file already open is not read again).
+Figure openInTracker(const ProgramFolder& folder, const std::string& name, int count) {
+    const std::string copy = "COPY" + name;
+    std::filesystem::copy_file(folder.file(name), folder.file(copy));
+    Figure f;
+    PtyProgram p(folder.file("VORN2_0B"), folder.path());
+    untilQuiet(p);
+    settle(p, keys::ENTER);  // the About box
+    for (int n = 0; n < REPETITIONS; ++n) {
+        const std::string& file = n % 2 ? copy : name;
+        settle(p, keys::alt('f'));
+        settle(p, "o");
+        // The name line may hold the name typed last (not selected): cleared first.
+        settle(p, std::string(40, keys::BACKSPACE[0]) + file);
+        if (const auto t = keyLatency({&p}, p, keys::ENTER, 0)) f.measured.push_back(*t);
+        if (count > objects::TCollection::MAXCOLLECTIONSIZE) settle(p, keys::ENTER);  // "Only the first ..."
+        if (const auto t = timedCommand({"cat", folder.file(file)}, folder.path())) f.reference.push_back(t->seconds);
     }
+    return f;
+}
+
+Figure migrate(const ProgramFolder& folder, std::vector<double>& peakKiB) {
+    Figure f;
+    std::filesystem::create_directory(folder.file("COPY"));
+    for (int n = 0; n < REPETITIONS; ++n) {
+        std::filesystem::remove(folder.file("NEW.CHR"));
+        std::filesystem::remove(folder.file("NEW.EXT"));
+        if (const auto t = timedCommand({folder.file("MIGRATOR"), "OLD", "NEW"}, folder.path())) {
+            f.measured.push_back(t->seconds);
+            peakKiB.push_back(static_cast<double>(t->peakKiB));
+        }
+        if (const auto t = timedCommand({"cp", "OLD.CHR", "OLD.EXT", "COPY/"}, folder.path()))
+            f.reference.push_back(t->seconds);
+    }
+    return f;
+}
+
+void writeBytes(const std::string& path, const std::vector<char>& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    (void)!::write(fd, bytes.data(), bytes.size());
     ::close(fd);
 }
 
-void openingACharacterFile() {
-    testing_support::ScratchDir dir;
-    const std::string path = dir.file("HEROES.CHR");
-    writeCharacterFile(path);
+// A group of `count` characters (at most what a list holds) saved and read back, against
+// writing the bytes of the saved file.
+std::pair<Figure, Figure> groupFiles(const ProgramFolder& folder, int count) {
+    objects::TStreamRegistry registry;
+    tracker::registerTrackerTypes(registry);
+    tracker::TCHARLIST group(100, 100);
+    for (int n = 0; n < count; ++n)
+        (void)group.insert(std::make_unique<tracker::TCHARACTER>(name(n, count), "10", "4", "5", "5", "3", "30",
+                                                                 "30", -1, 0, folder.file("HEROES.CHR")));
+    Figure save, load;
+    const std::string path = folder.file("GROUP.GRP");
     std::vector<char> bytes;
-    const auto plain = bench::timesOf(REPETITIONS, [&] { plainRead(path, bytes); });
-    int listed = 0;
-    const auto opened = bench::timesOf(REPETITIONS, [&] {
-        charfiles::CharFile file;
-        tracker::TCHARLIST roster(200, 50);
-        file.read(path, roster);
-        listed = roster.getCount();
-        file.close();
-    });
-    std::printf("opening a character file of %d records (%d listed)\n", RECORDS, listed);
-    bench::printRatio("open and list", opened, "plain read", plain);
+    for (int n = 0; n < REPETITIONS; ++n) {
+        const double start = nowSeconds();
+        (void)charfiles::writeGroupFile(registry, path, group);
+        save.measured.push_back(nowSeconds() - start);
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const double plain = nowSeconds();
+        writeBytes(folder.file("PLAIN.GRP"), bytes);
+        save.reference.push_back(nowSeconds() - plain);
+        load.reference.push_back(save.reference.back());
+        const double read = nowSeconds();
+        (void)charfiles::readGroupFile(registry, path);
+        load.measured.push_back(nowSeconds() - read);
+    }
+    return {save, load};
 }
 
-void migrating() {
-    testing_support::ScratchDir dir;
-    writeOldFiles(dir);
-    const std::vector<std::string> args = {dir.file("OLD"), dir.file("NEW")};
-    bool failed = false;
-    const auto converted = bench::timesOf(REPETITIONS, [&] {
-        std::ostringstream out, err;
-        migrate::Console console{out, err, [] { return migrate::NOKEY; }};
-        failed |= migrate::runMigrator(args, console) != migrate::EXITCONVERTED;
-    });
-    const auto copied = bench::timesOf(REPETITIONS, [&] {
-        const auto overwrite = std::filesystem::copy_options::overwrite_existing;
-        std::filesystem::copy_file(dir.file("OLD.CHR"), dir.file("COPY.CHR"), overwrite);
-        std::filesystem::copy_file(dir.file("OLD.EXT"), dir.file("COPY.EXT"), overwrite);
-    });
-    std::printf("MIGRATOR on %d old records with %d profiles%s\n", RECORDS, PROFILES,
-                failed ? " (a conversion failed: figures are not meaningful)" : "");
-    bench::printRatio("convert", converted, "copy of its files", copied);
+void print(const char* what, const char* baseline, const BySize& figures) {
+    std::printf("%s\n", what);
+    for (const auto& [size, f] : figures)
+        printRatio((std::to_string(size) + " records").c_str(), f.measured, baseline, f.reference);
+    if (figures.size() < 2) return;
+    const double first = median(figures.begin()->second.measured), last = median(figures.rbegin()->second.measured);
+    const double firstRef = median(figures.begin()->second.reference),
+                 lastRef = median(figures.rbegin()->second.reference);
+    const double records = static_cast<double>(figures.rbegin()->first) / figures.begin()->first;
+    std::printf("  growth from %d to %d records (%.0fx the records): %.1fx the time; %s %.1fx\n",
+                figures.begin()->first, figures.rbegin()->first, records, first > 0 ? last / first : 0.0, baseline,
+                firstRef > 0 ? lastRef / firstRef : 0.0);
 }
 
 }  // namespace
 
 int main() {
-    openingACharacterFile();
-    migrating();
+    const std::string bin = binDir();
+    if (!allBuilt("files", {bin + "/VORN2_0B", bin + "/MIGRATOR"})) return 0;
+    BySize opened, migrated, saved, loaded;
+    std::map<int, std::vector<double>> migratorPeak;
+    for (const int size : SIZES) {
+        ProgramFolder folder(bin);
+        const std::string file = "R" + std::to_string(size) + ".CHR";
+        writeCharacterFile(folder.file(file), size);
+        opened[size] = openInTracker(folder, file, size);
+        writeOldFiles(folder, size);
+        migrated[size] = migrate(folder, migratorPeak[size]);
+        const int grouped = std::min(size, objects::TCollection::MAXCOLLECTIONSIZE);
+        std::tie(saved[grouped], loaded[grouped]) = groupFiles(folder, grouped);
+    }
+    std::printf("files (%d runs of each)\n", REPETITIONS);
+    print("opening a character file in VORN2_0B (File > Open, Enter to the redrawn screen)", "cat of the file", opened);
+    print("MIGRATOR OLD NEW (old records, three in ten with a profile)", "cp of its two files", migrated);
+    for (const auto& [size, peak] : migratorPeak)
+        std::printf("  MIGRATOR peak memory at %d records: median %.0f KiB\n", size, median(peak));
+    print("saving a group file (in the process: a list holds at most 16380 characters)", "writing its bytes", saved);
+    print("reading a group file (in the process)", "writing its bytes", loaded);
     return 0;
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Runs every benchmark program; figures are printed, never judged.
+# Runs every benchmark program; figures are printed, never judged. The programs measured
+# are those of BUILD/bin, or of the folder VORN_BENCH_BIN names.
 set -u
 build=${1:-build}
+[ -n "${VORN_BENCH_BIN:-}" ] && export VORN_BENCH_BIN="$(realpath "$VORN_BENCH_BIN")"
 status=0
 for b in "$build"/bench/*_bench; do
   [ -x "$b" ] || continue

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "charfiles/extfile.h"
+#include "charfiles/listedrecords.h"
 #include "platform/dos/names.h"
 #include "platform/dos/paths.h"
 #include "platform/dos/recordblocks.h"
@@ -62,12 +63,14 @@ ReadResult CharFile::read(const std::string& path, tracker::TCHARLIST& roster) {
         return ReadResult::obsolete;
     }
     // What cannot be read (a damaged tail) is left out of the roster; the file stays as it is.
+    ListedRecords listed(roster.maxCount());
     (void)dos::forEachRecord(file_, FIRSTCHARACTER, [&](std::span<const std::uint8_t> bytes) {
-        const auto stored = CHARNEWTYPE::decode(bytes.first<CHARNEWTYPE::SIZE>());
-        if (isDeletedName(stored.NAME)) return;
-        auto refused = roster.insert(fromRecord(stored, path_));  // a repeated name is dropped
-        int at = 0;
-        if (refused && !roster.search(*refused, at)) listCut_ = true;  // the roster is full
+        listed.take(bytes.first<CHARNEWTYPE::SIZE>());
+    });
+    listCut_ = listed.cut();
+    roster.growFor(listed.count());
+    listed.inNameOrder([&](std::span<const std::uint8_t, CHARNEWTYPE::SIZE> kept) {
+        (void)roster.insertLast(fromRecord(CHARNEWTYPE::decode(kept), path_));
     });
     return ReadResult::opened;
 }

@@ -105,9 +105,10 @@ void markDeleted(CHARNEWTYPE::Bytes& record) {
 }
 
 std::string recordName(std::span<const std::uint8_t> record) {
-    if (record.size() < STATSOFFSET) return {};
-    return getString(record, NAMEOFFSET, NAMELENGTH);
+    static_assert(NAMEOFFSET == 0 && STATSOFFSET == 1 + NAMELENGTH, "recordNameView reads NAME at the start");
+    return std::string(recordNameView(record));
 }
+
 
 CHAREXTENDEDTYPE::Bytes CHAREXTENDEDTYPE::encode() const {
     Bytes bytes{};

@@ -58,6 +58,13 @@ void markDeleted(CHARNEWTYPE::Bytes& record);
 
 // Reads just the name of a stored record (the scans by name need nothing else).
 std::string recordName(std::span<const std::uint8_t> record);
+// The same name as a view of the record's own bytes, for the readers that go through
+// every record of a file (inline: they call it for every record and every comparison).
+inline std::string_view recordNameView(std::span<const std::uint8_t> record) {
+    if (record.size() < 1 + NAMELENGTH) return {};
+    const std::size_t length = record[0] < NAMELENGTH ? record[0] : NAMELENGTH;
+    return {reinterpret_cast<const char*>(record.data()) + 1, length};
+}
 
 // One record of the obsolete character file format.
 struct CHAROLDTYPE {

@@ -129,6 +129,7 @@ bool TASYNC::OPENCOM(std::uint8_t COMPORT, std::uint16_t INBUFFERSIZE, std::uint
     C_STOPCHAR[COMPORT] = 19;
     // The loop-back test took the modem inputs away for a moment: no drop of this line.
     C_CARRIERLOST[COMPORT] = false;
+    C_MODEMLINES[COMPORT] = pc_.inb(base + UART_MSR) & (UART_MSR_DCD | UART_MSR_DSR);
     C_PORTOPEN[COMPORT] = true;
     pc_.enable();
     return true;
@@ -383,9 +384,12 @@ void TASYNC::transmitNudge(std::uint8_t port) {
 
 void TASYNC::readModemStatus(std::uint8_t port) {
     const std::uint8_t msr = pc_.inb(reg(port, UART_MSR));
-    const bool dcdDropped = (msr & UART_MSR_DDCD) && !(msr & UART_MSR_DCD);
-    const bool dsrDropped = (msr & UART_MSR_DDSR) && !(msr & UART_MSR_DSR);
-    if (dcdDropped || dsrDropped) C_CARRIERLOST[port] = true;
+    const auto dropped = [&](std::uint8_t line, std::uint8_t change) {
+        return (msr & change) && (!(msr & line) || (C_MODEMLINES[port] & line));
+    };
+    if (dropped(UART_MSR_DCD, UART_MSR_DDCD) || dropped(UART_MSR_DSR, UART_MSR_DDSR))
+        C_CARRIERLOST[port] = true;
+    C_MODEMLINES[port] = msr & (UART_MSR_DCD | UART_MSR_DSR);
 }
 
 void TASYNC::transmitInterruptFollowsRing(std::uint8_t port) {

@@ -96,6 +96,8 @@ public:
     std::array<uart::TInterruptVector, 16> C_OLDINTVEC{};  // by IRQ line
     // Set by the handler when a modem status read shows DCD or DSR gone off.
     std::array<bool, 5> C_CARRIERLOST{};
+    // DCD and DSR as the last modem status read showed them.
+    std::array<std::uint8_t, 5> C_MODEMLINES{};
 
 private:
     static void interruptEntry(void* driver);
@@ -113,7 +115,8 @@ private:
     void transmitNudge(std::uint8_t port);
     void transmitInterruptFollowsRing(std::uint8_t port);
     // The handler's read of the modem status, which clears its change bits: a drop of
-    // DCD or DSR they show is kept in C_CARRIERLOST.
+    // DCD or DSR is kept in C_CARRIERLOST: a change to off, or a change of a line that was
+    // on, which went off and is back by the time of the read.
     void readModemStatus(std::uint8_t port);
 
     uart::TMachine& pc_;

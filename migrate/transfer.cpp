@@ -21,48 +21,37 @@ void check(const dos::IoError& error) {
     if (error) throw TransferFailure(error.message);
 }
 
-// What sorting needs of an old record: its name and where it is. Only these are held for
-// the whole file; the records themselves are read again one batch at a time.
-struct NameKey {
-    std::array<char, charfiles::NAMELENGTH> chars{};
-    std::uint8_t length = 0;
-    std::uint32_t record = 0;
+// An old record as read in its block: sorting needs its name, converting the rest. The
+// whole file's records are held (26 bytes each), so the file is read once, in blocks.
+struct OldRecord {
+    CHAROLDTYPE::Bytes bytes{};
 
-    std::string_view name() const { return {chars.data(), length}; }
+    std::string_view name() const { return charfiles::recordNameView(bytes); }
 };
 
-// The names of the records after the first, in file order.
-std::vector<NameKey> readNameKeys(dos::RecordFile& in) {
+// The records after the first, in file order.
+std::vector<OldRecord> readOldRecords(dos::RecordFile& in) {
     const auto count = in.recordCount();
     check(count.error);
-    std::vector<NameKey> keys;
-    keys.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count.value - 1, 0)));
+    std::vector<OldRecord> records;
+    records.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count.value - 1, 0)));
     check(dos::forEachRecord(in, 1, [&](std::span<const std::uint8_t> record) {
-        const std::string name = charfiles::recordName(record);
-        NameKey key;
-        std::copy(name.begin(), name.end(), key.chars.begin());
-        key.length = static_cast<std::uint8_t>(name.size());
-        key.record = static_cast<std::uint32_t>(keys.size() + 1);
-        keys.push_back(key);
+        OldRecord& r = records.emplace_back();
+        std::copy_n(record.begin(), r.bytes.size(), r.bytes.begin());
     }));
-    return keys;
+    return records;
 }
 
 // Name order with the first record of each name kept, as inserting the records one by
 // one into CHARS gives. Sorting first keeps that O(n log n): CHARS then only ever grows
 // at its end.
-void orderByName(std::vector<NameKey>& keys) {
-    const auto before = [](const NameKey& a, const NameKey& b) { return tracker::compareNames(a.name(), b.name()) < 0; };
-    const auto same = [](const NameKey& a, const NameKey& b) { return tracker::compareNames(a.name(), b.name()) == 0; };
-    std::stable_sort(keys.begin(), keys.end(), before);
-    keys.erase(std::unique(keys.begin(), keys.end(), same), keys.end());
-}
-
-CHAROLDTYPE readOldRecord(dos::RecordFile& in, const NameKey& key) {
-    CHAROLDTYPE::Bytes bytes;
-    check(in.seek(key.record));
-    check(in.read(bytes));
-    return CHAROLDTYPE::decode(bytes);
+void orderByName(std::vector<OldRecord>& records) {
+    // compareNames' order (bytes as unsigned, a prefix first) is string_view's own, which
+    // compares in place without a call per comparison.
+    const auto before = [](const OldRecord& a, const OldRecord& b) { return a.name() < b.name(); };
+    const auto same = [](const OldRecord& a, const OldRecord& b) { return a.name() == b.name(); };
+    std::stable_sort(records.begin(), records.end(), before);
+    records.erase(std::unique(records.begin(), records.end(), same), records.end());
 }
 
 std::unique_ptr<tracker::TCHARACTER> makeCharacter(const CHAROLDTYPE& r) {
@@ -93,18 +82,19 @@ std::int16_t copyProfile(MIGRATORSTATE& s, BlockWriter& outExt, const tracker::T
 CHARNEWTYPE CONVERT(const tracker::TCHARACTER& character) { return charfiles::toRecord(character); }
 
 void transferCharacters(MIGRATORSTATE& s, std::ostream& out) {
-    auto keys = readNameKeys(s.INFILE);
-    orderByName(keys);
+    auto records = readOldRecords(s.INFILE);
+    orderByName(records);
     BlockWriter outFile(s.OUTFILE), outExt(s.OUTEXT);
     check(outFile.append(charfiles::headerRecord().encode()));
 
     // CHARS holds at most MAXCOLLECTIONSIZE characters, and a file may have more, so the
     // ordered characters pass through it in batches that fit.
     constexpr std::size_t BATCH = objects::TCollection::MAXCOLLECTIONSIZE;
-    for (std::size_t first = 0; first < keys.size(); first += BATCH) {
-        const std::size_t last = std::min(keys.size(), first + BATCH);
+    for (std::size_t first = 0; first < records.size(); first += BATCH) {
+        const std::size_t last = std::min(records.size(), first + BATCH);
+        s.CHARS.growFor(static_cast<int>(last - first));
         for (std::size_t i = first; i < last; ++i)
-            s.CHARS.insert(makeCharacter(readOldRecord(s.INFILE, keys[i]))).reset();
+            s.CHARS.insertLast(makeCharacter(CHAROLDTYPE::decode(records[i].bytes))).reset();
         s.CHARS.forEach([&](const tracker::TCHARACTER& character) {
             CHARNEWTYPE record = CONVERT(character);
             record.CHARKEY = copyProfile(s, outExt, character, out);

@@ -30,7 +30,8 @@ private:
 };
 
 // Encodes each canvas as sixel and hands the bytes to a terminal, each pixel enlarged by
-// the largest whole factor with which the picture still fits the terminal.
+// the largest whole factor with which the picture still fits the terminal, or the picture
+// shrunk to fit a terminal smaller than it (an 80x25 xterm with its default font).
 class TSixelOutput : public TGraphicsOutput {
 public:
     using TWrite = std::function<void(std::string_view sixel)>;
@@ -48,6 +49,11 @@ private:
 // The largest whole factor by which a picture fits an area, at least 1 (also for an
 // area of unknown size, 0).
 int fittingScale(int width, int height, int areaWidth, int areaHeight);
+
+// The size a picture is shown at on a terminal area smaller than it, the aspect kept and
+// the last of 25 text rows left free; the picture's own size where it fits or the area's
+// size is unknown (0).
+std::pair<int, int> shrunkSize(int width, int height, int areaWidth, int areaHeight);
 
 // The output a VORN_GRAPHICS value names ("png:FILE"); nullptr for none (unset, empty
 // or not understood), so the terminal decides.

@@ -22,6 +22,11 @@ void TCollection::setLimit(int limit) {
     items_.reserve(static_cast<std::size_t>(limit_));
 }
 
+void TCollection::growFor(int count) {
+    if (delta_ == 0 || count <= limit_) return;
+    setLimit(limit_ + (count - limit_ + delta_ - 1) / delta_ * delta_);
+}
+
 TObject* TCollection::at(int index) const {
     if (index < 0 || index >= getCount())
         throw std::out_of_range("collection index " + std::to_string(index) + " out of range");

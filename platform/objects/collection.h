@@ -30,6 +30,11 @@ public:
     int getDelta() const { return delta_; }
     // Room for `limit` items (never below the count, never above the maximum).
     void setLimit(int limit);
+    // The most items it can come to hold: its limit when it never grows, else the maximum.
+    int maxCount() const { return delta_ == 0 ? limit_ : MAXCOLLECTIONSIZE; }
+    // Grows the limit by whole deltas, as inserting `count` items one at a time would, in
+    // one step: for a run of inserts whose length is known, without a reallocation per delta.
+    void growFor(int count);
 
     // The item at 0-based index; std::out_of_range for an index outside 0..count-1.
     TObject* at(int index) const;

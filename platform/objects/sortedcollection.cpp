@@ -32,6 +32,11 @@ bool TSortedCollection::insert(TObject* item) {
     return atInsert(index, item);
 }
 
+bool TSortedCollection::insertLast(TObject* item) {
+    if (!item || (getCount() > 0 && compare(at(getCount() - 1), item) >= 0)) return false;
+    return atInsert(getCount(), item);
+}
+
 void TSortedCollection::write(TStream& s) const {
     TCollection::write(s);
     s.writeByte(0);  // duplicates flag: these collections never allow equal keys

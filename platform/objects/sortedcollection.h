@@ -26,6 +26,11 @@ public:
     // Places the item by its key. Returns false, changing nothing, for nullptr, for an
     // item whose key equals one held, and when the collection cannot grow.
     bool insert(TObject* item) override;
+    // Places an item that sorts after every item held, as insert does but with one
+    // comparison (with the last item): for items that come already in order. False,
+    // changing nothing, for nullptr, an item out of order or equal to the last, and when
+    // the collection cannot grow.
+    bool insertLast(TObject* item);
 
     void write(TStream& s) const override;
 
@@ -57,6 +62,13 @@ public:
     [[nodiscard]] std::unique_ptr<T> insert(std::unique_ptr<T> item) {
         if (!shouldDelete) throw std::logic_error("owning insert into a collection that does not own its items");
         if (TSortedCollection::insert(item.get())) item.release();
+        return item;
+    }
+
+    // insert's owning form, for items that come in order (see TSortedCollection::insertLast).
+    [[nodiscard]] std::unique_ptr<T> insertLast(std::unique_ptr<T> item) {
+        if (!shouldDelete) throw std::logic_error("owning insert into a collection that does not own its items");
+        if (TSortedCollection::insertLast(item.get())) item.release();
         return item;
     }
 

@@ -39,7 +39,14 @@ std::uint8_t TSerialPort::read(int offset) {
 void TSerialPort::write(int offset, std::uint8_t value) {
     {
         std::lock_guard guard(lock_);
+        const bool owed = transmitInterruptRaised();
         chip_.write(offset, value);
+        const auto now = Clock::now();
+        if (!owed && transmitInterruptRaised() && !sending_) emptySignalled_ = now;
+        // An idle transmitter takes the byte at once: its character time runs from the
+        // write, not from when the service thread next wakes. The thread only sends it
+        // at the end of that time.
+        if (!sending_) startTransmit(now);
         publishIrq();
     }
     wake_.signal();
@@ -96,6 +103,10 @@ void TSerialPort::run() {
             readLine = backlog_.size() < RECEIVE_BACKLOG;
             busy = busy || (!backlog_.empty() && !(chip_.lsr & UART_LSR_DR));
             until = deadline();
+            // A sleeping thread wakes a good tenth of a millisecond after its time-out, which
+            // would hold every byte back: the end of a character is waited for awake.
+            if (sending_ && until == sendDone_)
+                *until -= std::min<Clock::duration>(AWAKEBEFORESEND, chip_.characterTime() / 4);
         }
 
         fds.clear();
@@ -153,23 +164,32 @@ void TSerialPort::step(Clock::time_point now, std::vector<std::uint8_t>& arrived
         else
             line_->send(byte);
         chip_.transmitDone();
+        emptySignalled_ = sendDone_;
     }
-    if (!sending_) {
-        if (const auto byte = chip_.takeTransmit()) {
-            const auto character = chip_.characterTime();
-            // A byte written within a character time of the last one's end follows it
-            // back to back, as the chip's shift register would, so the thread's wake-up
-            // latency does not slow the line.
-            const auto start = now - sendDone_ < character ? sendDone_ : now;
-            sendDone_ = start + character;
-            sending_ = byte;
-        }
-    }
+    if (!sending_) startTransmit(now);
     if (!backlog_.empty() && !(chip_.lsr & UART_LSR_DR)) {
         chip_.receive(backlog_.front());
         backlog_.pop_front();
         received = true;
     }
+}
+
+bool TSerialPort::transmitInterruptRaised() const {
+    return (chip_.ier & UART_IER_THRI) && chip_.thrIpending;
+}
+
+void TSerialPort::startTransmit(Clock::time_point now) {
+    const auto byte = chip_.takeTransmit();
+    if (!byte) return;
+    const auto character = chip_.characterTime();
+    // A byte that comes within a character time of the holding register being signalled
+    // empty (the last byte's end, or the transmit-empty interrupt raised by enabling it)
+    // starts from that moment, as on the PC, whose handler would have answered at once:
+    // the hand-over to the thread that runs the handler does not slow the line. Starts
+    // stay a character time apart, so the line keeps to the programmed speed.
+    const auto start = now - emptySignalled_ < character ? emptySignalled_ : now;
+    sendDone_ = start + character;
+    sending_ = byte;
 }
 
 }  // namespace uart

@@ -2,8 +2,8 @@
 // One COM port of the machine: its UART, its host line and the service thread between
 // them. The thread sleeps in poll() on the line and a wake-up descriptor; it moves bytes
 // from the line into the receive buffer one at a time as the handler takes them, sends
-// the transmit holding register's byte after one character time, and delivers the
-// interrupts that result.
+// the transmit holding register's byte one character time after the transmitter took it
+// (at the write when it was idle), and delivers the interrupts that result.
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -36,11 +36,16 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     static constexpr std::size_t RECEIVE_BACKLOG = 4096;  // bytes read from the line ahead
+    static constexpr std::chrono::microseconds AWAKEBEFORESEND{200};  // at most a quarter of a character
 
     void run();
     // Hands the UART's framing and DTR to the line; true when either changed.
     bool applyControl();
     void step(Clock::time_point now, std::vector<std::uint8_t>& arrived, bool& received);
+    // The transmitter takes the holding register's byte, if any, and starts its
+    // character time (lock_ held, transmitter idle).
+    void startTransmit(Clock::time_point now);
+    bool transmitInterruptRaised() const;
     std::optional<Clock::time_point> deadline() const;
     void publishIrq();
 
@@ -54,6 +59,7 @@ private:
     std::deque<std::uint8_t> backlog_;  // from the line, not yet in the receive buffer
     std::optional<std::uint8_t> sending_;
     Clock::time_point sendDone_{};
+    Clock::time_point emptySignalled_{};  // the transmit-empty interrupt last raised while idle
     TLineSettings applied_;
     bool ready_ = false;  // DTR as last given to the line
     bool stop_ = false;

@@ -29,7 +29,11 @@ public:
     }
     void service(const std::vector<pollfd>& fds, std::vector<std::uint8_t>& received,
                  std::size_t room) override {
+        const bool hadPeer = fd() >= 0;
         TDescriptorLine::service(fds, received, room);
+        // A peer that left in this pass is let go before the next is taken, so the UART
+        // sees its carrier drop; the listener stays readable and the next pass accepts.
+        if (hadPeer && fd() < 0) return;
         if (!(reventsOf(fds, listener_) & POLLIN)) return;
         const int peer = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
         if (peer < 0) return;

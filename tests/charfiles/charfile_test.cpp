@@ -254,5 +254,76 @@ TEST_F(CharFileTest, ErrorsAreFatalExceptInAppendAndEditRewrite) {
     EXPECT_NO_THROW(file.close());
 }
 
+// The roster inserting each record in file order would give: its names (with DEX, to tell
+// which of two records of a name was kept) and whether a name had no room.
+struct Listing {
+    std::vector<std::pair<std::string, int>> characters;
+    bool cut = false;
+    friend bool operator==(const Listing&, const Listing&) = default;
+};
+
+Listing listingOf(const tracker::TCHARLIST& roster, bool cut) {
+    Listing l{{}, cut};
+    roster.forEach([&](const tracker::TCHARACTER& c) { l.characters.emplace_back(c.NAME, c.DEX); });
+    return l;
+}
+
+Listing insertedOneAtATime(const Bytes& contents, int limit, int delta) {
+    tracker::TCHARLIST roster(limit, delta);
+    bool cut = false;
+    for (std::size_t at = 28; at + 28 <= contents.size(); at += 28) {
+        const auto stored = CHARNEWTYPE::decode(std::span<const std::uint8_t, 28>(contents.data() + at, 28));
+        if (isDeletedName(stored.NAME)) continue;
+        auto refused = roster.insert(fromRecord(stored, ""));
+        int index = 0;
+        if (refused && !roster.search(*refused, index)) cut = true;
+    }
+    return listingOf(roster, cut);
+}
+
+// `count` records named from `names` distinct names in a shuffled order (DEX numbers the
+// record, so the first of a name shows), every seventh a deleted slot.
+Bytes shuffledFile(int count, int names, unsigned seed) {
+    Bytes contents = charFileHeader();
+    for (int i = 0; i < count; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const std::string name = "N" + std::to_string((seed >> 8) % static_cast<unsigned>(names));
+        Bytes r = charRecord(name, {static_cast<unsigned char>(i % 251)});
+        if (i % 7 == 3) r = deletedCopy(r);
+        contents.insert(contents.end(), r.begin(), r.end());
+    }
+    return contents;
+}
+
+TEST_F(CharFileTest, OpeningListsWhatInsertingEachRecordInTurnWould) {
+    const int full = objects::TCollection::MAXCOLLECTIONSIZE;
+    Bytes fullThenEarlierNames = shuffledFile(full + 4'000, 1'000'000, 7);
+    for (const Bytes& r : {charRecord("A", {1}), charRecord("N1", {2})})
+        fullThenEarlierNames.insert(fullThenEarlierNames.end(), r.begin(), r.end());
+    const struct {
+        const char* what;
+        Bytes contents;
+        int limit, delta;
+    } cases[] = {
+        {"unsorted, with repeated names and deleted slots",
+         joinRecords({charFileHeader(), charRecord("Zed", {1}), charRecord("ann", {2}), charRecord("Ann", {3}),
+                      deletedCopy(charRecord("Bob")), charRecord("Zed", {4}), charRecord("Ann", {5}),
+                      charRecord("Zed ", {6}), charRecord("", {7}), charRecord("", {8})}),
+         100, 20},
+        {"many repeats: fewer names than fit", shuffledFile(40'000, 9'000, 1), 100, 20},
+        {"more names than fit", shuffledFile(60'000, 50'000, 2), 100, 20},
+        {"full, then names that would sort first", fullThenEarlierNames, 100, 20},
+        {"a roster that never grows", shuffledFile(50, 10, 3), 4, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tracker::TCHARLIST own(c.limit, c.delta);
+        dir.write("HEROES.CHR", c.contents);
+        ASSERT_EQ(file.read(dir.file("HEROES.CHR"), own), ReadResult::opened);
+        EXPECT_EQ(listingOf(own, file.listIsCut()), insertedOneAtATime(c.contents, c.limit, c.delta));
+        own.forEach([&](const tracker::TCHARACTER& ch) { EXPECT_EQ(ch.FILENAME, dir.file("HEROES.CHR")); });
+    }
+}
+
 }  // namespace
 }  // namespace charfiles

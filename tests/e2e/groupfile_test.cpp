@@ -41,28 +41,9 @@ TEST(GroupFileEndToEnd, SavesAGroupFromTheFightClearsAndLoadsItBack) {
     t.sendKeys({"M-s"});  // Captain Valor, first to act, takes 5 STUN
     ASSERT_TRUE(t.waitForText(kValor)) << t.dump();
 
-    t.sendKeys({"M-g"});
-    ASSERT_TRUE(t.waitForText("Edit...")) << t.dump();
-    t.sendKeys({"s"});
-    ASSERT_TRUE(t.waitForText("Save Group")) << t.dump();
-    t.sendKeys({"Enter", "Down", "Enter", "Down", "Enter", "M-k"});
-    ASSERT_TRUE(t.waitForText("Save Group As")) << t.dump();
-    t.sendText("PARTY");
-    t.sendKeys({"Enter"});
-    ASSERT_TRUE(t.waitForTextGone("Save Group As")) << t.dump();
-
-    t.sendKeys({"F9"});
-    ASSERT_TRUE(t.waitForText("Clear all characters")) << t.dump();
-    t.sendKeys({"Enter"});
-    ASSERT_TRUE(t.waitForTextGone("Grindstone")) << t.dump();
-
-    t.sendKeys({"M-g"});
-    ASSERT_TRUE(t.waitForText("Edit...")) << t.dump();
-    t.sendKeys({"l"});
-    ASSERT_TRUE(t.waitForText("Load Group")) << t.dump();
-    t.sendText("party.grp");
-    t.sendKeys({"Enter"});
-    ASSERT_TRUE(t.waitForTextGone("Load Group")) << t.dump();
+    ASSERT_TRUE(saveGroupAs(t, {"Enter", "Down", "Enter", "Down", "Enter"}, "PARTY")) << t.dump();
+    ASSERT_TRUE(clearAll(t, "Grindstone")) << t.dump();
+    ASSERT_TRUE(loadGroup(t, "party.grp")) << t.dump();
     EXPECT_TRUE(t.waitForText(kValor)) << t.dump();
     EXPECT_TRUE(t.waitForText(kUmbra)) << t.dump();
     EXPECT_TRUE(t.waitForText(kGrindstone)) << t.dump();

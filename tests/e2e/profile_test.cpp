@@ -26,10 +26,7 @@ TEST(ProfileEndToEnd, AltXShowsTheTextScreenInATerminalWithoutImages) {
     ASSERT_TRUE(passAboutBox(t)) << t.dump();
 
     ASSERT_TRUE(openCharacterFile(t, "HEROES.CHR")) << t.dump();
-    t.sendKeys({"F8"});
-    ASSERT_TRUE(t.waitForText("Load Characters")) << t.dump();
-    t.sendKeys({"Enter", "Escape"});
-    ASSERT_TRUE(t.waitForTextGone("Load Characters")) << t.dump();
+    ASSERT_TRUE(loadFirstCharacter(t)) << t.dump();
 
     t.sendKeys({"M-x"});
     ASSERT_TRUE(t.waitForText("Select Character")) << t.dump();
@@ -56,19 +53,8 @@ TEST(ProfileEndToEnd, ANameLongerThanItsFieldStaysInIt) {
                                                   {"HEROES.EXT", fileText(kExamples + "HEROES.EXT")}}));
     ASSERT_TRUE(passAboutBox(t)) << t.dump();
     ASSERT_TRUE(openCharacterFile(t, "HEROES.CHR")) << t.dump();
-    t.sendKeys({"F8"});
-    ASSERT_TRUE(t.waitForText("Load Characters")) << t.dump();
-    t.sendKeys({"Enter", "Escape"});  // Captain Valor
-    ASSERT_TRUE(t.waitForTextGone("Load Characters")) << t.dump();
-    t.sendKeys({"M-g"});
-    ASSERT_TRUE(t.waitForText("Edit...")) << t.dump();
-    t.sendKeys({"s"});
-    ASSERT_TRUE(t.waitForText("Save Group")) << t.dump();
-    t.sendKeys({"Enter", "M-k"});
-    ASSERT_TRUE(t.waitForText("Save Group As")) << t.dump();
-    t.sendText("PARTY");
-    t.sendKeys({"Enter"});
-    ASSERT_TRUE(t.waitForTextGone("Save Group As")) << t.dump();
+    ASSERT_TRUE(loadFirstCharacter(t)) << t.dump();  // Captain Valor
+    ASSERT_TRUE(saveGroupAs(t, {"Enter"}, "PARTY")) << t.dump();
 
     // A group file keeps a name of any length: the saved one gets a long name.
     const std::string name = "Captain Valor, Sentinel of the Northern Skies";
@@ -81,17 +67,8 @@ TEST(ProfileEndToEnd, ANameLongerThanItsFieldStaysInIt) {
     read.list->at(0)->NAME = name;
     ASSERT_EQ(charfiles::writeGroupFile(registry, group, *read.list).status, charfiles::GroupWrite::Status::written);
 
-    t.sendKeys({"F9"});
-    ASSERT_TRUE(t.waitForText("Clear all characters")) << t.dump();
-    t.sendKeys({"Enter"});
-    ASSERT_TRUE(t.waitForTextGone("Captain Valor")) << t.dump();
-    t.sendKeys({"M-g"});
-    ASSERT_TRUE(t.waitForText("Edit...")) << t.dump();
-    t.sendKeys({"l"});
-    ASSERT_TRUE(t.waitForText("Load Group")) << t.dump();
-    t.sendText("party.grp");
-    t.sendKeys({"Enter"});
-    ASSERT_TRUE(t.waitForTextGone("Load Group")) << t.dump();
+    ASSERT_TRUE(clearAll(t, "Captain Valor")) << t.dump();
+    ASSERT_TRUE(loadGroup(t, "party.grp")) << t.dump();
 
     t.sendKeys({"M-x"});
     ASSERT_TRUE(t.waitForText("Select Character")) << t.dump();

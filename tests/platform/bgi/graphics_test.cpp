@@ -132,6 +132,38 @@ TEST(GraphicsOutput, SixelPicturesGrowByTheLargestFactorThatFits) {
     EXPECT_EQ(written, encodeSixel(TCanvas(640, 350), 2));
 }
 
+// An 80x25 xterm with its default font is 484x329 pixels: smaller than the picture, which
+// then shrinks to fit (its aspect kept, the last text row free) instead of being cut.
+TEST(GraphicsOutput, SixelPicturesShrinkToATerminalSmallerThanThem) {
+    struct Case {
+        int areaWidth, areaHeight, width, height;
+    };
+    for (const Case& c : {Case{0, 0, 640, 350}, Case{640, 365, 640, 350}, Case{1300, 720, 640, 350},
+                          Case{484, 329, 484, 264}, Case{640, 300, 526, 288}, Case{320, 1000, 320, 175}}) {
+        EXPECT_EQ(shrunkSize(640, 350, c.areaWidth, c.areaHeight), std::pair(c.width, c.height))
+            << c.areaWidth << "x" << c.areaHeight;
+    }
+    TCanvas canvas(640, 350);
+    for (int x = 0; x < 640; ++x)
+        for (int y = 0; y < 350; ++y) canvas.putPixel(x, y, 1);
+    canvas.line(0, 101, 639, 101, 15, 1);  // one pixel thin, on a row a 3:4 shrink skips
+    canvas.line(301, 0, 301, 349, 14, 1);
+    const std::vector<unsigned char> small = shrunkPixels(canvas, 480, 262);
+    ASSERT_EQ(small.size(), 480u * 262u);
+    const auto at = [&](int x, int y) { return small[static_cast<std::size_t>(y) * 480 + static_cast<std::size_t>(x)]; };
+    int rowsWithTheLine = 0, columnsWithTheLine = 0;
+    for (int y = 0; y < 262; ++y) rowsWithTheLine += at(10, y) == 15;
+    for (int x = 0; x < 480; ++x) columnsWithTheLine += at(x, 10) == 14;
+    EXPECT_EQ(rowsWithTheLine, 1);
+    EXPECT_EQ(columnsWithTheLine, 1);
+    EXPECT_EQ(at(10, 10), 1);
+
+    std::string written;
+    TSixelOutput output([&](std::string_view s) { written = s; }, [] { return std::pair{484, 329}; });
+    EXPECT_EQ(output.show(canvas), "");
+    EXPECT_EQ(written, encodeSixelShrunk(canvas, 484, 264));
+}
+
 TEST(GraphicsOutput, OnlyAPngSettingNamesAnOutput) {
     struct Case {
         const char* value;

@@ -46,6 +46,18 @@ TEST(Collection, GrowsByDeltaUpToTheMaximum) {
     EXPECT_FALSE(fixed.insert(&refused));
     EXPECT_EQ(fixed.getCount(), 1);
 
+    // Grown at once for a known number of inserts: the limit those inserts would reach.
+    TCollection grown(2, 3);
+    grown.growFor(6);
+    EXPECT_EQ(grown.getLimit(), 8);
+    grown.growFor(4);
+    EXPECT_EQ(grown.getLimit(), 8);
+    fixed.growFor(5);
+    EXPECT_EQ(fixed.getLimit(), 1);
+    TCollection nearlyFull(TCollection::MAXCOLLECTIONSIZE - 5, 10);
+    nearlyFull.growFor(TCollection::MAXCOLLECTIONSIZE + 100);
+    EXPECT_EQ(nearlyFull.getLimit(), TCollection::MAXCOLLECTIONSIZE);
+
     TCollection big(TCollection::MAXCOLLECTIONSIZE - 1, 10);
     big.shouldDelete = false;
     for (int i = 0; i < TCollection::MAXCOLLECTIONSIZE; ++i) ASSERT_TRUE(big.insert(nullptr));
@@ -108,6 +120,24 @@ TEST(SortedCollection, PlacesByKeyAndRefusesEqualKeys) {
     std::unique_ptr<Item> taken(items.atRemove(0));
     EXPECT_EQ(taken->key, 1);
     EXPECT_EQ(keys(items), (std::vector<int>{3, 5}));
+}
+
+TEST(SortedCollection, InsertLastTakesOnlyWhatSortsAfterTheLastItem) {
+    int alive = 0;
+    Items items(1, 0);  // never grows beyond one item
+    EXPECT_EQ(items.insertLast(std::make_unique<Item>(2, &alive)), nullptr);
+    Items grows(1, 1);
+    for (const int k : {1, 4}) EXPECT_EQ(grows.insertLast(std::make_unique<Item>(k, &alive)), nullptr);
+    for (const int k : {4, 3}) {  // equal to the last, and before it: handed back
+        auto refused = grows.insertLast(std::make_unique<Item>(k, &alive));
+        ASSERT_NE(refused, nullptr);
+        EXPECT_EQ(refused->key, k);
+    }
+    EXPECT_EQ(keys(grows), (std::vector<int>{1, 4}));
+    EXPECT_NE(items.insertLast(std::make_unique<Item>(3, &alive)), nullptr);  // full
+    EXPECT_EQ(items.maxCount(), 1);
+    EXPECT_EQ(grows.maxCount(), TCollection::MAXCOLLECTIONSIZE);
+    EXPECT_EQ(alive, 3);
 }
 
 TEST(SortedCollection, OwningInsertIsRefusedForABorrowingCollection) {
