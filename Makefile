@@ -11,7 +11,12 @@ WERROR_FLAG := $(if $(filter true,$(CI)),-DVORN_WERROR=ON,)
 APT_PACKAGES := build-essential cmake pkg-config libncurses-dev libgtest-dev libgmock-dev \
                 libbenchmark-dev tmux socat libao-dev \
                 libhersheyfont-dev hershey-fonts-data libsixel-dev libpng-dev \
-                xterm xvfb xdotool x11-apps
+                xterm xvfb xdotool x11-apps \
+                libboost-dev nlohmann-json3-dev libqrencode-dev chromium
+# The browser tests' npm packages, pinned by their lockfile; Node.js and npm from Debian
+# unless the machine already has an npm (a Node.js of its own brings one).
+WEB_TEST_DIR := tests/web/browser
+NODE_PACKAGES := nodejs npm
 # Only the fuzz harnesses need clang and libFuzzer (Debian 12: version 14).
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev libfuzzer-14-dev
 FUZZ_BUILD    ?= build-fuzz
@@ -36,6 +41,8 @@ endef
 
 deps:
 	$(call install-missing,$(APT_PACKAGES))
+	@command -v npm >/dev/null || { export DEBIAN_FRONTEND=noninteractive; apt-get install -y -qq --no-install-recommends $(NODE_PACKAGES) </dev/null; }
+	@[ -d $(WEB_TEST_DIR)/node_modules/playwright-core ] || (cd $(WEB_TEST_DIR) && npm ci --no-audit --no-fund --loglevel=error </dev/null)
 
 build:
 	cmake -S . -B $(BUILD) $(WERROR_FLAG) >/dev/null

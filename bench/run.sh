@@ -16,4 +16,5 @@ for s in bench/*.sh; do
   echo "== $(basename "$s")"
   bash "$s" "$build" || status=1
 done
+echo "== vornweb_pages"; "$build"/bench/vornweb_pages || status=1
 exit $status

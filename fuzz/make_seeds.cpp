@@ -273,6 +273,20 @@ void linkStreams() {
     seed("remote_link", "chats", Bytes{2, 'a', 0x1E, 0x60, 0x00, 3, 0, 3, 7});
 }
 
+// The players' pages: joins, a return, rolls, chat keys and a leave, one message a line
+// after the byte that names the page, as the page's script writes them.
+void pageMessages() {
+    seed("page", "join_and_play",
+         std::string("0{\"type\":\"join\",\"name\":\"Al\"}\n1{\"type\":\"join\",\"name\":\"Bo\",\"code\":\"123456\"}\n"
+                     "0{\"type\":\"roll\",\"expr\":\"3N\"}\n0{\"type\":\"send\"}\n"
+                     "1{\"type\":\"autosend\",\"on\":true}\n1{\"type\":\"roll\",\"expr\":\"4E\"}\n"
+                     "1{\"type\":\"step\",\"key\":\"+\"}\n0{\"type\":\"key\",\"char\":\"\u00eb\"}\n"
+                     "1{\"type\":\"key\",\"key\":\"Enter\"}\n0{\"type\":\"closechat\"}\n0{\"type\":\"leave\"}\n"));
+    seed("page", "reload_and_grace",
+         std::string("2{\"type\":\"join\",\"name\":\"Zo\u00eb\"}\n!2\n3{\"type\":\"resume\",\"token\":\"t1\"}\n"
+                     "!3\n#\n3{\"type\":\"resume\",\"token\":\"t1\"}\n"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -292,5 +306,6 @@ int main(int argc, char** argv) {
     keys();
     diceExpressions();
     linkStreams();
+    pageMessages();
     return 0;
 }

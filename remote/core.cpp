@@ -44,6 +44,10 @@ void TREMOTECORE::CONNECT() {
         return;
     }
     listener_.handshakeEnded();
+    // The tracker's list is new with each link: every player held here is announced, in
+    // list order, as if just joined (a tracker drops the names it has already).
+    if (link_.COMMENABLED)
+        for (int i = 0; i < STATE.PLAYERS.getCount(); ++i) link_.SENDPLAYERJOINED(STATE.PLAYERS.at(i)->NAME);
     listener_.notify(result == comlink::TCONNECTRESULT::connected ? TNOTICE::CONNECTED : TNOTICE::TIMEDOUT);
     listener_.linkChanged(link_.COMMENABLED);
 }
@@ -54,7 +58,11 @@ void TREMOTECORE::DISCONNECT() {
 }
 
 void TREMOTECORE::poll() {
-    if (link_.CHATENABLED) {
+    // The line itself says the tracker is gone (its connection closed, its pty hung up,
+    // its carrier lost): the link goes down as on the tracker's code 8.
+    if (link_.LINEDROPPED()) {
+        DISCONNECT();
+    } else if (link_.CHATENABLED) {
         const auto key = link_.RECEIVEKEY();
         if (!key) return;
         if (*key == comlink::CHATCLOSEKEY) {

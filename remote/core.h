@@ -71,14 +71,15 @@ public:
     bool CHATENABLED() const { return link_.CHATENABLED; }
 
     // Link > Connect: the handshake on the port of the settings; the outcome is told as
-    // a notice and linkChanged (none on COMMERROR). With the link up already, only
-    // linkChanged(true).
+    // a notice and linkChanged (none on COMMERROR), and once the link is up every player
+    // is announced to the tracker. With the link up already, only linkChanged(true).
     void CONNECT();
     // Code 8 out (when the link is up), the port closed, linkChanged(false). A front end
     // asks its user first where it should.
     void DISCONNECT();
     // One idle pass: in a chat one received keystroke, otherwise one received code and
-    // what it asks for. Nothing while the link is down.
+    // what it asks for; a line that lost the tracker takes the link down. Nothing while
+    // the link is down.
     void poll();
     bool receiveWaiting() { return link_.RECEIVEWAITING(); }
 

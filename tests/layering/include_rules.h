@@ -43,6 +43,8 @@ inline const std::vector<Rule>& rules() {
          "what both windowed programs share takes nothing of either program but the tones"},
         {std::regex("^remote/"), std::regex("^tracker/|^charfiles/(?!beep\\.h$)"),
          "the remote terminal takes nothing of the tracker but the tones"},
+        {std::regex("^web/"), std::regex("^tracker/|^charfiles/|^remote/ui/|^platform/tv/(?!cp437\\.h$|keytable\\.h$)"),
+         "the web front end takes the remote core and the character set, no view and nothing of the tracker"},
     };
     return table;
 }
@@ -50,8 +52,8 @@ inline const std::vector<Rule>& rules() {
 // The folders of the tree that hold program code; the ones that do not exist yet are
 // checked as soon as they do.
 inline const std::vector<std::string>& checkedFolders() {
-    static const std::vector<std::string> folders = {"common",   "dice",    "link",   "tracker",
-                                                     "charfiles", "migrate", "remote", "platform"};
+    static const std::vector<std::string> folders = {"common",    "dice",    "link",   "tracker", "charfiles",
+                                                     "migrate",   "remote",  "platform", "web"};
     return folders;
 }
 

@@ -20,15 +20,6 @@ using vorn_test::waitForNumberAfter;
 
 namespace {
 
-// The tracker keeps its settings beside its program file: a copy of its own keeps this
-// test's preferences away from every other test's.
-std::string privateTracker(const testing_support::ScratchDir& home) {
-    namespace fs = std::filesystem;
-    for (const char* file : {"VORN2_0B", "VORN2HLP.HLP"})
-        fs::copy_file(fs::path(VORN_BIN_DIR) / file, fs::path(home.path()) / file);
-    return home.file("VORN2_0B");
-}
-
 TmuxSession::Options withLine(TmuxSession::Options options, const std::string& line) {
     options.env.push_back("VORN_COM1=" + line);
     return options;
@@ -42,7 +33,7 @@ TmuxSession::Options remoteOptions(const std::string& line) {
 
 struct TwoPrograms {
     TwoPrograms(const std::string& trackerLine, const std::string& remoteLine)
-        : tracker({privateTracker(home)}, withLine(vorn_test::trackerOptions(), trackerLine)),
+        : tracker({vorn_test::privateTracker(home.path())}, withLine(vorn_test::trackerOptions(), trackerLine)),
           remote({std::string(VORN_BIN_DIR) + "/REMVORN"}, remoteOptions(remoteLine)) {}
 
     bool start() {

@@ -1,8 +1,9 @@
 #pragma once
 // The tracker in a real terminal for the end-to-end tests: where it is, how it is
 // started (no sound device, files of the test in its directory), the About box it
-// opens with, passed, a character file opened through File > Open, and the combat
-// roster kept in and brought back from a group file.
+// opens with, passed, a character file opened through File > Open, the combat roster
+// kept in and brought back from a group file, and a private copy of the tracker.
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,14 @@
 namespace vorn_test {
 
 inline std::string trackerPath() { return std::string(VORN_BIN_DIR) + "/VORN2_0B"; }
+
+// The tracker keeps its settings beside its program file: a copy of its own in dir keeps
+// a test's preferences away from every other test's. The copy's path.
+inline std::string privateTracker(const std::string& dir) {
+    namespace fs = std::filesystem;
+    for (const char* file : {"VORN2_0B", "VORN2HLP.HLP"}) fs::copy_file(fs::path(VORN_BIN_DIR) / file, fs::path(dir) / file);
+    return (fs::path(dir) / "VORN2_0B").string();
+}
 
 inline TmuxSession::Options trackerOptions(std::vector<std::pair<std::string, std::string>> files = {}) {
     TmuxSession::Options options;

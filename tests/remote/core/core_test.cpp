@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 #include "core_on_cable.h"
 
@@ -228,6 +229,29 @@ TEST(RemoteCoreLink, DisconnectHereSendsCodeEightAndExitSendsNothing) {
     EXPECT_FALSE(c.core->COMMENABLED());
     EXPECT_TRUE(c.received().empty());
     EXPECT_FALSE(std::filesystem::exists(c.dir.file("OLD.CHT")));
+}
+
+TEST(RemoteCoreLink, EachHandshakeAnnouncesThePlayersAndALostLineTakesTheLinkDown) {
+    CoreOnCable c;
+    ASSERT_EQ(c.core->addPlayer("Bo", ""), remote::TPLAYERRESULT::DONE);
+    ASSERT_EQ(c.core->addPlayer("Al", ""), remote::TPLAYERRESULT::DONE);
+    EXPECT_TRUE(c.received().empty()) << "the link is down";
+    bool answered = false;
+    std::thread tracker([&] { answered = c.peer.answerAsTracker(); });
+    c.core->CONNECT();
+    tracker.join();
+    ASSERT_TRUE(answered && c.core->COMMENABLED());
+    wire::Bytes after = c.received();
+    std::erase(after, wire::CONNECTBYTE);  // the rest of the burst, ahead of the names
+    EXPECT_EQ(wire::show(after), wire::show(joined({wire::playerJoined("Al"), wire::playerJoined("Bo")})));
+
+    c.listener.take();
+    c.peer.hangUp();
+    EXPECT_TRUE(testing_support::eventually([&] {
+        c.core->poll();
+        return !c.core->COMMENABLED();
+    }));
+    EXPECT_EQ(c.listener.take(), Events{"link down"});
 }
 
 TEST(RemoteCoreSettings, RmvornCfgIsReadAtStartAndWrittenOnEachChange) {

@@ -1,0 +1,18 @@
+# Writes OUTPUT, a C++ file holding each of FILES (paths between |) as a byte array, for
+# web/server/pagefiles.h. Run by the build with cmake -P.
+string(REPLACE "|" ";" FILES "${FILES}")
+set(body "// Generated from web/page by web/embed.cmake: do not edit.\n#include \"web/server/pagefiles.h\"\n\nnamespace web {\n\nnamespace {\n\n")
+set(table "")
+set(index 0)
+foreach(path IN LISTS FILES)
+  get_filename_component(name ${path} NAME)
+  file(READ ${path} hex HEX)
+  string(LENGTH "${hex}" hexLength)
+  math(EXPR size "${hexLength} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND body "const unsigned char file${index}[] = {${bytes}0};\n")
+  string(APPEND table "    {\"/${name}\", {reinterpret_cast<const char*>(file${index}), ${size}}},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND body "\n}  // namespace\n\nconst std::vector<TPAGEFILE>& pageFiles() {\n    static const std::vector<TPAGEFILE> files = {\n${table}    };\n    return files;\n}\n\n}  // namespace web\n")
+file(WRITE ${OUTPUT} "${body}")
