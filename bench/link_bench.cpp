@@ -61,7 +61,7 @@ struct Cable {
 // Waits for the next command a poll forms.
 int next(TLINK& link) {
     for (;;) {
-        if (const int c = link.TRACKERPOLL()) return c;
+        if (const int c = link.CODEPOLL()) return c;
         link.driver().COMWAITRECEIVED(link.port, std::chrono::milliseconds(100));
     }
 }

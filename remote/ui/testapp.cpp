@@ -4,6 +4,10 @@
 
 #include "charfiles/beep.h"
 #include "common/ui/apppalette.h"
+#include "common/ui/chatwindow.h"
+#include "common/ui/colorsdialog.h"
+#include "common/ui/editordialog.h"
+#include "common/ui/noticeboxes.h"
 #include "platform/dos/names.h"
 #include "platform/dos/paths.h"
 #include "platform/tv/calculator.h"
@@ -13,10 +17,7 @@
 #include "remote/commands.h"
 #include "remote/ui/about.h"
 #include "remote/ui/appmenus.h"
-#include "remote/ui/chatwindow.h"
-#include "remote/ui/colorsdialog.h"
 #include "remote/ui/prefsdialog.h"
-#include "remote/ui/windows.h"
 
 namespace remote {
 
@@ -44,7 +45,7 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TREMOTESERVICES services)
                  [this](std::string_view expression) { core_.rollDice(expression); }),
       players_(*this, core_) {
     editors_.pool = &editorPool_;
-    editors_.editorDialog = DOEDITDIALOG(*this, histories_);
+    editors_.editorDialog = common::EDITORDIALOG(*this, histories_);
     setPalette(common::GETPALETTE(display.showsColours() ? tv::AppPalette::color : tv::AppPalette::blackWhite));
     const int w = size.x;
     CLOCK = insert(std::make_unique<tv::TClockView>(tv::TRect(w - 9, 0, w, 1), services_.clock));
@@ -138,7 +139,8 @@ void TTESTAPP::CALCULATOR() {
     executeDialog(std::move(calculator), nullptr);
 }
 
-void TTESTAPP::COLORS() { remote::COLORS(*this); }
+// The colours chosen last until the program ends; they are not saved.
+void TTESTAPP::COLORS() { common::chooseColors(*this, HCOCCOLORSDBOX); }
 
 void TTESTAPP::SETPREFS() {
     if (const auto settings = remote::SETPREFS(*this, STATE.SYSFLAGS)) core_.setPreferences(*settings);
@@ -191,7 +193,8 @@ bool TTESTAPP::confirmPrivateChat(std::string_view playerName) {
 }
 
 bool TTESTAPP::chatOpened(const std::string& path) {
-    auto chat = validView(std::make_unique<TEDITWINDOW2>(path, editors_, [this] { core_.closeChat(); }));
+    auto chat = validView(
+        std::make_unique<common::TEDITWINDOW2>(path, editors_, [this](const tv::TView&) { core_.closeChat(); }));
     if (!chat) return false;
     deskTop->insert(std::move(chat));
     return true;
@@ -203,7 +206,7 @@ void TTESTAPP::chatCloseAsked() { peerKey_ = comlink::CHATCLOSEKEY; }
 void TTESTAPP::chatClosed() {}
 
 void TTESTAPP::CONNECT() {
-    auto box = validView(makeConnectBox());
+    auto box = validView(common::makeConnectBox());
     if (!box) return;
     // The box shows while the program waits; it goes before the outcome's message, and
     // in any case when this returns.

@@ -28,8 +28,30 @@ inline const std::string remoteCoreFiles = "^remote/(?!ui/|main\\.cpp$)";
 inline const std::string terminalHeaders = "^(ncursesw?/|n?curses\\.h$|term\\.h$)";
 inline const std::string viewHeaders = "^(platform/tv/|[a-z/]+/ui/)";
 
-inline const std::vector<Rule>& rules() {
-    static const std::vector<Rule> table = {
+// Which program folders the files of each program may not include: no program includes
+// another's folders, except that the web front end drives the remote's core and the
+// converter uses the tracker's rosters.
+struct ProgramFolders {
+    std::string files;      // the program's folders, as a path regex
+    std::string forbidden;  // the other programs' folders it may not include
+    std::string why;
+};
+
+inline const std::vector<ProgramFolders>& programFolders() {
+    static const std::vector<ProgramFolders> table = {
+        {"^(tracker|charfiles)/", "^(remote|migrate|web)/", "the tracker includes nothing of the other programs"},
+        // (what the remote takes of the tracker and charfiles/ is a rule of its own below)
+        {"^remote/", "^(migrate|web)/", "the remote terminal includes nothing of the other programs"},
+        {"^web/", "^(tracker|charfiles|migrate)/",
+         "the web front end drives the remote's core and includes nothing of the other programs"},
+        // The converter reads character files through the tracker's rosters.
+        {"^migrate/", "^(remote|web)/", "the converter includes nothing of the remote's side"},
+    };
+    return table;
+}
+
+inline std::vector<Rule> layerRules() {
+    std::vector<Rule> table = {
         {std::regex(pureFiles), std::regex(viewHeaders), "pure logic includes no view header"},
         {std::regex(remoteCoreFiles), std::regex(viewHeaders),
          "the remote's core includes no view header, so that any front end can drive it"},
@@ -44,6 +66,13 @@ inline const std::vector<Rule>& rules() {
         {std::regex("^remote/"), std::regex("^tracker/|^charfiles/(?!beep\\.h$)"),
          "the remote terminal takes nothing of the tracker but the tones"},
     };
+    for (const ProgramFolders& p : programFolders())
+        table.push_back({std::regex(p.files), std::regex(p.forbidden), p.why});
+    return table;
+}
+
+inline const std::vector<Rule>& rules() {
+    static const std::vector<Rule> table = layerRules();
     return table;
 }
 
@@ -51,7 +80,8 @@ inline const std::vector<Rule>& rules() {
 // checked as soon as they do.
 inline const std::vector<std::string>& checkedFolders() {
     static const std::vector<std::string> folders = {"common",   "dice",    "link",   "tracker",
-                                                     "charfiles", "migrate", "remote", "platform"};
+                                                     "charfiles", "migrate", "remote", "platform",
+                                                     "web"};
     return folders;
 }
 
