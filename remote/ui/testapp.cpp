@@ -7,13 +7,10 @@
 #include "common/ui/chatwindow.h"
 #include "common/ui/colorsdialog.h"
 #include "common/ui/editordialog.h"
+#include "common/ui/help.h"
 #include "common/ui/noticeboxes.h"
-#include "platform/dos/names.h"
-#include "platform/dos/paths.h"
 #include "platform/tv/calculator.h"
-#include "platform/tv/helpviewer.h"
 #include "platform/tv/msgbox.h"
-#include "platform/tv/scopedvalue.h"
 #include "remote/commands.h"
 #include "remote/ui/about.h"
 #include "remote/ui/appmenus.h"
@@ -24,8 +21,6 @@ namespace remote {
 namespace {
 
 const char* const helpFileName = "REMHLP.HLP";
-// Wide enough for the help texts' 60-column lines, centred on the desktop.
-const tv::TRect helpBounds(0, 0, 64, 20);
 const tv::TRect linkBoxBounds(23, 6, 63, 15);
 const tv::TRect outcomeBoxBounds(1, 1, 39, 7);
 const tv::TRect chatRequestBounds(20, 6, 60, 12);
@@ -146,24 +141,8 @@ void TTESTAPP::SETPREFS() {
     if (const auto settings = remote::SETPREFS(*this, STATE.SYSFLAGS)) core_.setPreferences(*settings);
 }
 
-std::string TTESTAPP::CALCHELPNAME() const {
-    return dos::findExisting(dos::joinPath(services_.programDir, helpFileName)).value_or("");
-}
-
 void TTESTAPP::showHelp(tv::TEvent& event) {
-    if (helpOpen_) return;
-    const tv::TScopedValue<bool> helpInUse(helpOpen_, true);
-    const std::string path = CALCHELPNAME();
-    auto help = path.empty() ? tv::HelpFileResult{} : tv::HelpFile::open(path);
-    if (!help.file) {
-        tv::messageBox(*this, "Could not open help file.", tv::mfError | tv::mfOKButton);
-    } else if (auto window = validView(std::make_unique<tv::THelpWindow>(helpBounds, std::move(*help.file), getHelpCtx()))) {
-        // Run on the program rather than the desktop, so help asked for from an open
-        // menu shows above the menu.
-        window->options |= tv::ofCentered;
-        execView(*window);
-    }
-    clearEvent(event);
+    common::SHOWHELP(*this, helpOpen_, common::CALCHELPNAME(services_.programDir, helpFileName), getHelpCtx(), event);
 }
 
 void TTESTAPP::risingTone() { charfiles::TONE(services_.speaker, '+'); }
