@@ -83,6 +83,23 @@ TEST_F(Protocol, MessagesGoOutAsTheWireTablesSay) {
     EXPECT_FALSE(com.C_PORTOPEN[1]);
 }
 
+// A program that keeps the link's flags in its own state hands them to its link, and
+// every change the link makes is the state's at once.
+TEST_F(Protocol, ALinkGivenAProgramsFlagsWorksOnThemInPlace) {
+    TLINKFLAGS state;
+    TLINK shared(com, 1, &state);
+    state.COMMENABLED = true;
+    EXPECT_TRUE(shared.COMMENABLED);
+    shared.CHATENABLED = true;
+    shared.CLOSECHAT();
+    EXPECT_FALSE(state.CHATENABLED);
+    EXPECT_EQ(far.receive(2), (Bytes{0x60, 0x00}));
+    shared.DISCONNECT();
+    EXPECT_FALSE(state.COMMENABLED);
+    EXPECT_EQ(far.receive(1), Bytes{8});
+    EXPECT_FALSE(link.COMMENABLED);  // a link given none keeps its own
+}
+
 TEST_F(Protocol, ThePollTakesOnlyTheCodes) {
     far.send(Bytes{10, 0xAA, 9, 1});
     EXPECT_EQ(next(&TLINK::CODEPOLL), 3501);
