@@ -8,11 +8,6 @@ namespace {
 const std::string FOURBLANKS = "    ";
 }
 
-int TLINK::TRACKERPOLL() {
-    const std::uint8_t c = com_.COMREADCH(port);
-    return c != 0 ? commandFor(c) : 0;
-}
-
 int TLINK::CODEPOLL() {
     const std::uint8_t c = com_.COMREADCH(port);
     return c >= CODE_DICE && c <= CODE_LAST ? commandFor(c) : 0;

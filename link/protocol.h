@@ -15,6 +15,7 @@
 #include "dice/result.h"
 #include "link/async.h"
 #include "link/codes.h"
+#include "link/linkflags.h"
 
 namespace comlink {
 
@@ -23,22 +24,33 @@ constexpr std::chrono::milliseconds PAYLOADLIMIT{5000};
 class TLINK {
 public:
     // The driver outlives the link. `port` is 1..4 (COM1 = 1) and may be set again
-    // before each connect.
-    explicit TLINK(TASYNC& com, std::uint8_t comPort = 1) : port(comPort), com_(com) {}
+    // before each connect. flags, when given, outlives the link and is the state it
+    // works on (COMMENABLED and CHATENABLED below name its members); without, the link
+    // keeps its own.
+    explicit TLINK(TASYNC& com, std::uint8_t comPort = 1, TLINKFLAGS* flags = nullptr)
+        : port(comPort),
+          COMMENABLED(flags ? flags->COMMENABLED : own_.COMMENABLED),
+          CHATENABLED(flags ? flags->CHATENABLED : own_.CHATENABLED),
+          com_(com) {}
+    // The flags may be the link's own: a copy would work on the original's.
+    TLINK(const TLINK&) = delete;
+    TLINK& operator=(const TLINK&) = delete;
 
     TASYNC& driver() { return com_; }
 
+private:
+    TLINKFLAGS own_;  // declared first: the flags below may name it
+
+public:
     std::uint8_t port;
-    bool COMMENABLED = false;  // the port is open and the handshake succeeded
-    bool CHATENABLED = false;  // a chat window is open: the link carries keystrokes only
+    bool& COMMENABLED;  // the port is open and the handshake succeeded
+    bool& CHATENABLED;  // a chat window is open: the link carries keystrokes only
     std::chrono::milliseconds payloadLimit = PAYLOADLIMIT;
 
     // Normal mode, once per idle pass while COMMENABLED: one COMREADCH. The command for
-    // the byte read, or 0 for none. TRACKERPOLL takes every byte but 0, as the wire's
-    // rule for the tracker has it; CODEPOLL only the codes 1..8. Both programs poll with
-    // CODEPOLL: 3500 plus another byte can name one of the tracker's own commands (111
-    // is Set Preferences), which a stray or garbled byte must not run.
-    int TRACKERPOLL();
+    // the byte read if it is one of the codes 1..8, else 0. Any other byte is dropped:
+    // 3500 plus another byte can name one of the tracker's own commands (111 is Set
+    // Preferences), which a stray or garbled byte must not run.
     int CODEPOLL();
 
     // Messages both ways. SENDDICE: code 1, the kind, then the lines the kind carries.

@@ -1,12 +1,13 @@
 #pragma once
 // The remote terminal's command numbers and help contexts. Commands below 256 can be
 // disabled (the player and link sets at the end); 3000 and above are always enabled.
-// 3501..3508 are the link codes 1..8 as commands (3500 + code). The view layer's own
+// The link codes 1..8 arrive as the commands link/codes.h gives them. The view layer's own
 // commands (quit 1, close 4, help 9, OK 10, cancel 11) are not repeated.
 #include <array>
 #include <cstdint>
 
 #include "common/broadcasts.h"
+#include "link/codes.h"
 
 namespace remote {
 
@@ -31,15 +32,15 @@ enum : Command {
     CMPREFERENCES = 3011,
     CMRESET = 3013,       // F10: offered, no action here
 
-    LINKCOMMANDBASE = 3500,  // a link code c arrives as LINKCOMMANDBASE + c
-    CMRECEIVEDICE = 3501,
-    CMASKCHATGEN = 3502,
-    CMASKCHATSPEC = 3503,
-    CMINCSEG = 3504,
-    CMDECSEG = 3505,
-    CMRESETSEG = 3506,
-    CMCLOSECHAT = 3507,   // never sent; no action
-    CMREMDISCONNECT = 3508,
+    // The link codes as commands (link/codes.h).
+    CMRECEIVEDICE = comlink::commandFor(comlink::CODE_DICE),
+    CMASKCHATGEN = comlink::commandFor(comlink::CODE_ASKCHATGEN),
+    CMASKCHATSPEC = comlink::commandFor(comlink::CODE_ASKCHATSPEC),
+    CMINCSEG = comlink::commandFor(comlink::CODE_INCSEG),
+    CMDECSEG = comlink::commandFor(comlink::CODE_DECSEG),
+    CMRESETSEG = comlink::commandFor(comlink::CODE_RESETSEG),
+    CMCLOSECHAT = comlink::commandFor(comlink::CODE_CLOSECHAT),  // never sent; no action
+    CMREMDISCONNECT = comlink::commandFor(comlink::CODE_DISCONNECT),
     CMCLEARMESS = 3509,   // F9: offered, no action here
 };
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/broadcasts.h"
+#include "link/codes.h"
 
 namespace tracker {
 
@@ -70,10 +71,11 @@ enum : Command {
     CMALLMOD = 3035,     // broadcast: All Characters rebuilds and redraws
     CMCHECKHIT = 3036,   // Check Hit for the cursor character
     CMHOLD = 3037,       // command: the cursor character holds; broadcast: keep the acting cursor in view
-    CMRECEIVEDICE = 3501,  // link: a dice result arrives (3500 + the byte received)
-    CMPLAYERLEFT = 3504,
-    CMPLAYERJOINED = 3506,
-    CMREMDISCONNECT = 3508,
+    // The link codes from the remote terminal as commands (link/codes.h).
+    CMRECEIVEDICE = comlink::commandFor(comlink::CODE_DICE),  // a dice result arrives
+    CMPLAYERLEFT = comlink::commandFor(comlink::CODE_PLAYERLEFT),
+    CMPLAYERJOINED = comlink::commandFor(comlink::CODE_PLAYERJOINED),
+    CMREMDISCONNECT = comlink::commandFor(comlink::CODE_DISCONNECT),
     CMPLAYERSUPDATE = 3600,  // broadcast: the Players window rebuilds and redraws
     CMPREFS = 3611,
 };

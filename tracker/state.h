@@ -8,6 +8,7 @@
 
 #include "dice/expression.h"
 #include "dice/result.h"
+#include "link/linkflags.h"
 #include "tracker/rosters.h"
 #include "tracker/rowarrays.h"
 
@@ -29,7 +30,9 @@ struct TALARM {
 };
 inline constexpr std::size_t ALARMCOUNT = 3;
 
-struct TTRACKERSTATE {
+// COMMENABLED and CHATENABLED (the link is up; a chat is open and keys are relayed) are
+// the link's flags, kept here once: the tracker's TLINK works on them in place.
+struct TTRACKERSTATE : comlink::TLINKFLAGS {
     std::int16_t SEGMEN = 12;  // current segment, 1..12
     std::int16_t TURN = 0;     // current turn
 
@@ -60,8 +63,6 @@ struct TTRACKERSTATE {
     dice::TDICERESULT DICERESULT;  // DICETYPE 'N', STUNSTR, BODYSTR, EXPRAD, KB1STR..KB3STR
 
     int PLAYERCOUNT = 0;
-    bool COMMENABLED = false;  // the link is up
-    bool CHATENABLED = false;  // a chat window is open and keys are relayed
 
     std::string CHARFILENAME;   // full path of the current character file
     bool CHARFILEOPEN = false;  // a current character file is open

@@ -1,16 +1,10 @@
 #pragma once
-// Options > Colors: the view layer's colour selection dialog over the tracker's colour
-// items.
-#include <vector>
-
+// Options > Colors: the colour selection dialog over the tracker's colour items, whose
+// choice is kept in "COLORS.CFG".
 #include "charfiles/settings.h"
-#include "common/ui/colorgroups.h"
-#include "platform/tv/colorsel.h"
 #include "platform/tv/program.h"
 
 namespace charfiles {
-
-using common::colorGroups;
 
 // Runs the dialog on a copy of the application palette. On Ok the edited palette
 // becomes the application palette, the screen is redrawn and "COLORS.CFG" is

@@ -1,7 +1,6 @@
 #include "remote/ui/about.h"
 
-#include "platform/tv/button.h"
-#include "remote/ui/windows.h"
+#include "common/ui/noticeboxes.h"
 
 namespace remote {
 
@@ -18,10 +17,6 @@ const char* const aboutText =
 
 }  // namespace
 
-std::unique_ptr<tv::TDialog> makeAboutBox() {
-    auto dialog = makeTextBox("About", aboutText);
-    dialog->insert(std::make_unique<tv::TButton>(tv::TRect(15, 8, 25, 10), "~O~K", tv::cmOK, tv::bfDefault));
-    return dialog;
-}
+std::unique_ptr<tv::TDialog> makeAboutBox() { return common::makeAboutBox(aboutText); }
 
 }  // namespace remote

@@ -51,7 +51,8 @@ void TPLAYERINTERIOR::draw() {
     }
 }
 
-TPLAYERWINDOW::TPLAYERWINDOW(const tv::TRect& bounds, TREMOTESTATE& state) : TFIXEDWINDOW(bounds, "Players") {
+TPLAYERWINDOW::TPLAYERWINDOW(const tv::TRect& bounds, TREMOTESTATE& state)
+    : common::TFIXEDWINDOW(bounds, "Players") {
     MAKEINTERIOR(state);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The Players window: " Name " on the top row and below it the listing rows, one per
 // player, scrolled by the bar on the right frame. Redraws on CMPLAYERSMOD.
+#include "common/ui/fixedwindow.h"
 #include "platform/tv/scroller.h"
 #include "remote/state.h"
-#include "remote/ui/fixedwindow.h"
 
 namespace remote {
 
@@ -18,7 +18,7 @@ private:
     TREMOTESTATE& state_;
 };
 
-class TPLAYERWINDOW : public TFIXEDWINDOW {
+class TPLAYERWINDOW : public common::TFIXEDWINDOW {
 public:
     TPLAYERWINDOW(const tv::TRect& bounds, TREMOTESTATE& state);
 

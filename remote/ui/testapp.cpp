@@ -4,27 +4,23 @@
 
 #include "charfiles/beep.h"
 #include "common/ui/apppalette.h"
-#include "platform/dos/names.h"
-#include "platform/dos/paths.h"
+#include "common/ui/chatwindow.h"
+#include "common/ui/colorsdialog.h"
+#include "common/ui/editordialog.h"
+#include "common/ui/help.h"
+#include "common/ui/noticeboxes.h"
 #include "platform/tv/calculator.h"
-#include "platform/tv/helpviewer.h"
 #include "platform/tv/msgbox.h"
-#include "platform/tv/scopedvalue.h"
 #include "remote/commands.h"
 #include "remote/ui/about.h"
 #include "remote/ui/appmenus.h"
-#include "remote/ui/chatwindow.h"
-#include "remote/ui/colorsdialog.h"
 #include "remote/ui/prefsdialog.h"
-#include "remote/ui/windows.h"
 
 namespace remote {
 
 namespace {
 
 const char* const helpFileName = "REMHLP.HLP";
-// Wide enough for the help texts' 60-column lines, centred on the desktop.
-const tv::TRect helpBounds(0, 0, 64, 20);
 const tv::TRect linkBoxBounds(23, 6, 63, 15);
 const tv::TRect outcomeBoxBounds(1, 1, 39, 7);
 const tv::TRect chatRequestBounds(20, 6, 60, 12);
@@ -44,7 +40,7 @@ TTESTAPP::TTESTAPP(tv::TDisplay& display, TREMOTESERVICES services)
                  [this](std::string_view expression) { core_.rollDice(expression); }),
       players_(*this, core_) {
     editors_.pool = &editorPool_;
-    editors_.editorDialog = DOEDITDIALOG(*this, histories_);
+    editors_.editorDialog = common::EDITORDIALOG(*this, histories_);
     setPalette(common::GETPALETTE(display.showsColours() ? tv::AppPalette::color : tv::AppPalette::blackWhite));
     const int w = size.x;
     CLOCK = insert(std::make_unique<tv::TClockView>(tv::TRect(w - 9, 0, w, 1), services_.clock));
@@ -138,30 +134,15 @@ void TTESTAPP::CALCULATOR() {
     executeDialog(std::move(calculator), nullptr);
 }
 
-void TTESTAPP::COLORS() { remote::COLORS(*this); }
+// The colours chosen last until the program ends; they are not saved.
+void TTESTAPP::COLORS() { common::chooseColors(*this, HCOCCOLORSDBOX); }
 
 void TTESTAPP::SETPREFS() {
     if (const auto settings = remote::SETPREFS(*this, STATE.SYSFLAGS)) core_.setPreferences(*settings);
 }
 
-std::string TTESTAPP::CALCHELPNAME() const {
-    return dos::findExisting(dos::joinPath(services_.programDir, helpFileName)).value_or("");
-}
-
 void TTESTAPP::showHelp(tv::TEvent& event) {
-    if (helpOpen_) return;
-    const tv::TScopedValue<bool> helpInUse(helpOpen_, true);
-    const std::string path = CALCHELPNAME();
-    auto help = path.empty() ? tv::HelpFileResult{} : tv::HelpFile::open(path);
-    if (!help.file) {
-        tv::messageBox(*this, "Could not open help file.", tv::mfError | tv::mfOKButton);
-    } else if (auto window = validView(std::make_unique<tv::THelpWindow>(helpBounds, std::move(*help.file), getHelpCtx()))) {
-        // Run on the program rather than the desktop, so help asked for from an open
-        // menu shows above the menu.
-        window->options |= tv::ofCentered;
-        execView(*window);
-    }
-    clearEvent(event);
+    common::SHOWHELP(*this, helpOpen_, common::CALCHELPNAME(services_.programDir, helpFileName), getHelpCtx(), event);
 }
 
 void TTESTAPP::risingTone() { charfiles::TONE(services_.speaker, '+'); }
@@ -191,7 +172,8 @@ bool TTESTAPP::confirmPrivateChat(std::string_view playerName) {
 }
 
 bool TTESTAPP::chatOpened(const std::string& path) {
-    auto chat = validView(std::make_unique<TEDITWINDOW2>(path, editors_, [this] { core_.closeChat(); }));
+    auto chat = validView(
+        std::make_unique<common::TEDITWINDOW2>(path, editors_, [this](const tv::TView&) { core_.closeChat(); }));
     if (!chat) return false;
     deskTop->insert(std::move(chat));
     return true;
@@ -203,7 +185,7 @@ void TTESTAPP::chatCloseAsked() { peerKey_ = comlink::CHATCLOSEKEY; }
 void TTESTAPP::chatClosed() {}
 
 void TTESTAPP::CONNECT() {
-    auto box = validView(makeConnectBox());
+    auto box = validView(common::makeConnectBox());
     if (!box) return;
     // The box shows while the program waits; it goes before the outcome's message, and
     // in any case when this returns.

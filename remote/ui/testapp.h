@@ -83,8 +83,6 @@ public:
     void CONNECT();
     // Asks first; No keeps the link.
     void DISCONNECT();
-    // The full name of "REMHLP.HLP" beside the program, or empty.
-    std::string CALCHELPNAME() const;
 
     // The desktop windows, in the order start-up creates them.
     void DICEWININIT();

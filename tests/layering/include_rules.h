@@ -28,14 +28,36 @@ inline const std::string remoteCoreFiles = "^remote/(?!ui/|main\\.cpp$)";
 inline const std::string terminalHeaders = "^(ncursesw?/|n?curses\\.h$|term\\.h$)";
 inline const std::string viewHeaders = "^(platform/tv/|[a-z/]+/ui/)";
 
-inline const std::vector<Rule>& rules() {
-    static const std::vector<Rule> table = {
+// Which program folders the files of each program may not include: no program includes
+// another's folders, except that the web front end drives the remote's core and the
+// converter uses the tracker's rosters.
+struct ProgramFolders {
+    std::string files;      // the program's folders, as a path regex
+    std::string forbidden;  // the other programs' folders it may not include
+    std::string why;
+};
+
+inline const std::vector<ProgramFolders>& programFolders() {
+    static const std::vector<ProgramFolders> table = {
+        {"^(tracker|charfiles)/", "^(remote|migrate|web)/", "the tracker includes nothing of the other programs"},
+        // (what the remote takes of the tracker and charfiles/ is a rule of its own below)
+        {"^remote/", "^(migrate|web)/", "the remote terminal includes nothing of the other programs"},
+        {"^web/", "^(tracker|charfiles|migrate)/",
+         "the web front end drives the remote's core and includes nothing of the other programs"},
+        // The converter reads character files through the tracker's rosters.
+        {"^migrate/", "^(remote|web)/", "the converter includes nothing of the remote's side"},
+    };
+    return table;
+}
+
+inline std::vector<Rule> layerRules() {
+    std::vector<Rule> table = {
         {std::regex(pureFiles), std::regex(viewHeaders), "pure logic includes no view header"},
         {std::regex(remoteCoreFiles), std::regex(viewHeaders),
          "the remote's core includes no view header, so that any front end can drive it"},
         {std::regex("^(?!platform/tv/)"), std::regex(terminalHeaders),
          "only the view layer's back end talks to the terminal"},
-        {std::regex("^platform/"), std::regex("^(common|tracker|charfiles|dice|link|remote|migrate)/"),
+        {std::regex("^platform/"), std::regex("^(common|tracker|charfiles|dice|link|remote|migrate|web)/"),
          "platform/ knows nothing of the programs"},
         {std::regex("^(link|dice|common)/"), std::regex("^tracker/"),
          "what both windowed programs share includes nothing of tracker/"},
@@ -46,14 +68,22 @@ inline const std::vector<Rule>& rules() {
         {std::regex("^web/"), std::regex("^tracker/|^charfiles/|^remote/ui/|^platform/tv/(?!cp437\\.h$|keytable\\.h$)"),
          "the web front end takes the remote core and the character set, no view and nothing of the tracker"},
     };
+    for (const ProgramFolders& p : programFolders())
+        table.push_back({std::regex(p.files), std::regex(p.forbidden), p.why});
+    return table;
+}
+
+inline const std::vector<Rule>& rules() {
+    static const std::vector<Rule> table = layerRules();
     return table;
 }
 
 // The folders of the tree that hold program code; the ones that do not exist yet are
 // checked as soon as they do.
 inline const std::vector<std::string>& checkedFolders() {
-    static const std::vector<std::string> folders = {"common",    "dice",    "link",   "tracker", "charfiles",
-                                                     "migrate",   "remote",  "platform", "web"};
+    static const std::vector<std::string> folders = {"common",   "dice",    "link",   "tracker",
+                                                     "charfiles", "migrate", "remote", "platform",
+                                                     "web"};
     return folders;
 }
 

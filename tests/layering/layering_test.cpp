@@ -1,6 +1,7 @@
 // The layering of the sources, read from their #include lines: pure logic includes no
 // view or terminal header, platform/ includes no subsystem, what both windowed programs
-// share includes nothing of the tracker, the remote's core includes no view header.
+// share includes nothing of the tracker, the remote's core includes no view header, and no
+// program includes another's folders (but the web front end the remote's core).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,6 +55,16 @@ const PlantedInclude planted[] = {
     {"remote/core.h", "\"dice/ui/displaykeyreader.h\"", true},
     {"remote/core.h", "\"link/protocol.h\"", false},
     {"remote/main.cpp", "\"platform/tv/terminal_display.h\"", false},
+    {"tracker/ui/testapp.cpp", "\"remote/commands.h\"", true},
+    {"charfiles/ui/statusbox.cpp", "\"remote/ui/chatwindow.h\"", true},
+    {"tracker/main.cpp", "\"migrate/migrator.h\"", true},
+    {"remote/ui/testapp.cpp", "\"migrate/migrator.h\"", true},
+    {"remote/core.cpp", "\"web/session.h\"", true},
+    {"migrate/migrator.cpp", "\"remote/core.h\"", true},
+    {"migrate/migrator.cpp", "\"charfiles/extfile.h\"", false},
+    {"web/session.cpp", "\"remote/core.h\"", false},
+    {"web/session.cpp", "\"tracker/state.h\"", true},
+    {"web/session.cpp", "\"migrate/migrator.h\"", true},
     {"platform/wakeup/wakeup.cpp", "\"platform/tv/view.h\"", true},
     {"platform/bgi/canvas.cpp", "\"tracker/state.h\"", true},
     {"platform/tv/program.cpp", "\"common/broadcasts.h\"", true},

@@ -96,16 +96,15 @@ TEST_P(Cables, EveryMessageOfBothDirectionsArrives) {
 
     rolled = {'N', "31", "8", "", "", "", ""};
     remote.SENDDICE(rolled);
-    EXPECT_EQ(next(tracker, &TLINK::TRACKERPOLL), 3501);
+    EXPECT_EQ(next(tracker, &TLINK::CODEPOLL), 3501);
     ASSERT_TRUE(tracker.RECEIVEDICE(got, true));
     EXPECT_EQ(got.DICETYPE, 'N');
     EXPECT_EQ(got.BODYSTR, "8");
-    EXPECT_EQ(next(tracker, &TLINK::TRACKERPOLL), 3510);
     remote.SENDPLAYERLEFT(1);
-    EXPECT_EQ(next(tracker, &TLINK::TRACKERPOLL), 3504);
+    EXPECT_EQ(next(tracker, &TLINK::CODEPOLL), 3504);
     EXPECT_EQ(tracker.READPLAYERINDEX(3), 1);
     remote.SENDPLAYERJOINED("Al");
-    EXPECT_EQ(next(tracker, &TLINK::TRACKERPOLL), 3506);
+    EXPECT_EQ(next(tracker, &TLINK::CODEPOLL), 3506);
     EXPECT_EQ(tracker.READPLAYERNAME(), "Al             ");
 
     // Chat: the keystrokes of one side reach the other, and the close pair goes back.
@@ -121,7 +120,7 @@ TEST_P(Cables, EveryMessageOfBothDirectionsArrives) {
     // Disconnect: the remote's 8 reaches the tracker, which answers with its own.
     remote.DISCONNECT();
     EXPECT_FALSE(remoteSide.com.C_PORTOPEN[1]);
-    EXPECT_EQ(next(tracker, &TLINK::TRACKERPOLL), 3508);
+    EXPECT_EQ(next(tracker, &TLINK::CODEPOLL), 3508);
     tracker.DISCONNECT();
     EXPECT_FALSE(tracker.COMMENABLED);
 }

@@ -83,12 +83,26 @@ TEST_F(Protocol, MessagesGoOutAsTheWireTablesSay) {
     EXPECT_FALSE(com.C_PORTOPEN[1]);
 }
 
-TEST_F(Protocol, TheTrackerTakesEveryByteButZeroAndTheRemoteOnlyItsCodes) {
+// A program that keeps the link's flags in its own state hands them to its link, and
+// every change the link makes is the state's at once.
+TEST_F(Protocol, ALinkGivenAProgramsFlagsWorksOnThemInPlace) {
+    TLINKFLAGS state;
+    TLINK shared(com, 1, &state);
+    state.COMMENABLED = true;
+    EXPECT_TRUE(shared.COMMENABLED);
+    shared.CHATENABLED = true;
+    shared.CLOSECHAT();
+    EXPECT_FALSE(state.CHATENABLED);
+    EXPECT_EQ(far.receive(2), (Bytes{0x60, 0x00}));
+    shared.DISCONNECT();
+    EXPECT_FALSE(state.COMMENABLED);
+    EXPECT_EQ(far.receive(1), Bytes{8});
+    EXPECT_FALSE(link.COMMENABLED);  // a link given none keeps its own
+}
+
+TEST_F(Protocol, ThePollTakesOnlyTheCodes) {
     far.send(Bytes{10, 0xAA, 9, 1});
-    EXPECT_EQ(next(&TLINK::TRACKERPOLL), 3510);
-    EXPECT_EQ(next(&TLINK::TRACKERPOLL), 3500 + CONNECTBYTE);
-    EXPECT_EQ(next(&TLINK::TRACKERPOLL), 3509);
-    EXPECT_EQ(next(&TLINK::TRACKERPOLL), 3501);
+    EXPECT_EQ(next(&TLINK::CODEPOLL), 3501);
     far.send(Bytes{0, 10, 9, 0xAA, 0x60, 8});
     EXPECT_EQ(next(&TLINK::CODEPOLL), 3508);
     EXPECT_EQ(link.CODEPOLL(), 0);
@@ -105,13 +119,15 @@ TEST_F(Protocol, ReceivedDiceFillTheResultOnlyWhenStored) {
     EXPECT_EQ(result.KB1STR, "    ");
     EXPECT_EQ(result.KB3STR, "    ");
 
-    EXPECT_EQ(next(&TLINK::TRACKERPOLL), 3510);  // the last line feed, absorbed as a command
+    EXPECT_TRUE(eventually([&] { return !(status() & C_INEMPTY); }));
+    EXPECT_EQ(link.CODEPOLL(), 0);  // the last line feed, dropped
 
     far.send("X3\r\n20\r\n6\r\n");
     ASSERT_TRUE(link.RECEIVEDICE(result, true));
     const dice::TDICERESULT explosion{'X', "20", "6", "3", "    ", "    ", "    "};
     EXPECT_EQ(result, explosion);  // the knockback texts stay as they were
-    EXPECT_EQ(next(&TLINK::TRACKERPOLL), 3510);
+    EXPECT_TRUE(eventually([&] { return !(status() & C_INEMPTY); }));
+    EXPECT_EQ(link.CODEPOLL(), 0);
 
     far.send("Q");  // an unknown kind carries no lines and is stored all the same
     ASSERT_TRUE(link.RECEIVEDICE(result, true));
@@ -154,7 +170,8 @@ TEST_F(Protocol, APayloadThatStopsComingIsDropped) {
     EXPECT_EQ(link.READPLAYERNAME(), std::nullopt);
     EXPECT_EQ(link.READPLAYERINDEX(3), std::nullopt);
     far.send(Bytes{0x1E});
-    EXPECT_EQ(next(&TLINK::TRACKERPOLL), 3500 + 0x1E);
+    EXPECT_TRUE(eventually([&] { return !(status() & C_INEMPTY); }));
+    EXPECT_EQ(link.CODEPOLL(), 0);
     far.send(Bytes{0x1E});
     EXPECT_TRUE(eventually([&] { return !(status() & C_INEMPTY); }));
     EXPECT_EQ(link.RECEIVEKEY(), std::nullopt);  // the character code never came

@@ -10,7 +10,7 @@
 #include "platform/tv/helpsource.h"
 #include "remote/commands.h"
 #include "common/ui/apppalette.h"
-#include "remote/ui/colorsdialog.h"
+#include "common/ui/colorgroups.h"
 #include "remote_app.h"
 
 namespace {
@@ -113,7 +113,7 @@ TEST(RemoteShell, ThePaletteHasTheHelpWindowsEntriesAfterTheStandardOnes) {
 }
 
 TEST(RemoteShell, ColorsOffersTheFourGroupsAndChangesThePaletteUntilTheEnd) {
-    const std::vector<tv::TColorGroup> groups = remote::colorGroups();
+    const std::vector<tv::TColorGroup> groups = common::colorGroups();
     ASSERT_EQ(groups.size(), 4u);
     std::size_t items = 0;
     for (const auto& g : groups) items += g.items.size();

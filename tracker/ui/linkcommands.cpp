@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "charfiles/settings.h"
+#include "common/ui/noticeboxes.h"
 #include "link/chatfile.h"
 #include "platform/tv/msgbox.h"
 #include "platform/tv/shownview.h"
 #include "tracker/playermirror.h"
-#include "tracker/ui/about.h"
 #include "tracker/ui/selectdialog.h"
 
 namespace tracker {
@@ -39,7 +39,7 @@ std::uint8_t COMPORTFOR(std::uint16_t linkPort) {
 }
 
 TLINKCOMMANDS::TLINKCOMMANDS(Collaborators collaborators)
-    : use_(std::move(collaborators)), link_(use_.com), commandSets_(use_.app) {}
+    : use_(std::move(collaborators)), link_(use_.com, 1, &use_.state), commandSets_(use_.app) {}
 
 bool TLINKCOMMANDS::dispatch(Command command) {
     switch (command) {
@@ -58,7 +58,7 @@ bool TLINKCOMMANDS::dispatch(Command command) {
 
 void TLINKCOMMANDS::CONNECT() {
     if (!use_.app.deskTop) return;
-    tv::TShownView box(*use_.app.deskTop, makeConnectBox());
+    tv::TShownView box(*use_.app.deskTop, common::makeConnectBox());
     if (use_.state.COMMENABLED) return;
     // The wait takes over the program: the box must be on the screen before it starts.
     use_.app.flushScreen();
@@ -78,7 +78,6 @@ void TLINKCOMMANDS::CONNECT() {
         break;
     case comlink::TCONNECTRESULT::connected:
         centredBox(use_.app, outcomeBox, "Connection Established", tv::mfInformation | tv::mfOKButton);
-        copyFlags();
         linkCommandsFollow();
         break;
     }
@@ -94,7 +93,6 @@ void TLINKCOMMANDS::DISCONNECT(bool ask) {
         if (tv::TView* chat = chatWindow()) tv::message(chat, tv::evCommand, tv::cmClose, chat);
     }
     link_.DISCONNECT();
-    copyFlags();
     linkCommandsFollow();
 }
 
@@ -178,10 +176,7 @@ void TLINKCOMMANDS::receiveChatKey(std::uint16_t keyCode) {
     }
 }
 
-void TLINKCOMMANDS::closeAtExit() {
-    link_.CLOSEATEXIT();
-    copyFlags();
-}
+void TLINKCOMMANDS::closeAtExit() { link_.CLOSEATEXIT(); }
 
 void TLINKCOMMANDS::deleteTranscripts() { transcripts_.DELETEALL(); }
 
@@ -204,13 +199,12 @@ void TLINKCOMMANDS::chatClosing(const tv::TView& window) {
 void TLINKCOMMANDS::endChat() {
     chat_ = nullptr;
     link_.CLOSECHAT();
-    copyFlags();
 }
 
 void TLINKCOMMANDS::openChat(const std::string& fileName) {
-    auto window = std::make_unique<TEDITWINDOW2>(fileName, use_.editors, *this);
+    auto window = std::make_unique<common::TEDITWINDOW2>(
+        fileName, use_.editors, [this](const tv::TView& closing) { chatClosing(closing); });
     link_.CHATENABLED = true;
-    copyFlags();
     // A window that cannot open (its file unreadable) ends the chat at once, as its
     // close would, so that neither side stays in chat mode without a window.
     chat_ = use_.app.insertWindow(std::move(window));
@@ -218,11 +212,6 @@ void TLINKCOMMANDS::openChat(const std::string& fileName) {
 }
 
 tv::TView* TLINKCOMMANDS::chatWindow() const { return link_.CHATENABLED ? chat_ : nullptr; }
-
-void TLINKCOMMANDS::copyFlags() {
-    use_.state.COMMENABLED = link_.COMMENABLED;
-    use_.state.CHATENABLED = link_.CHATENABLED;
-}
 
 void TLINKCOMMANDS::linkCommandsFollow() {
     if (use_.state.COMMENABLED) {

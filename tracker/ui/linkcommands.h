@@ -5,8 +5,7 @@
 // the event source's link poll and keystroke relay, and the port's close at exit.
 //
 // The link's state lives in the tracker state (COMMENABLED, CHATENABLED, PLAYERS,
-// PLAYERCOUNT); the protocol object keeps its own copy of the two flags for its
-// routines, and every change made here goes through the protocol and is copied back.
+// PLAYERCOUNT); the protocol object works on the state's two flags in place.
 #include <cstdint>
 #include <string>
 
@@ -21,7 +20,7 @@
 #include "tracker/commands.h"
 #include "tracker/ports.h"
 #include "tracker/state.h"
-#include "tracker/ui/chatwindow.h"
+#include "common/ui/chatwindow.h"
 
 namespace tracker {
 
@@ -30,7 +29,7 @@ namespace tracker {
 // one that might exist).
 std::uint8_t COMPORTFOR(std::uint16_t linkPort);
 
-class TLINKCOMMANDS : public TLinkNotifier, public TCHATLINK {
+class TLINKCOMMANDS : public TLinkNotifier {
 public:
     // What the link uses of the application; all of it outlives this object.
     struct Collaborators {
@@ -44,8 +43,8 @@ public:
     };
     explicit TLINKCOMMANDS(Collaborators collaborators);
 
-    // Carries out 242..246, 3501, 3504, 3506 and 3508 and returns true; false for any
-    // other command.
+    // Carries out 242..246 and the link's dice, player and disconnect commands and
+    // returns true; false for any other command.
     bool dispatch(Command command);
 
     void CONNECT();
@@ -62,7 +61,7 @@ public:
 
     // The event source's hooks. A key typed here goes to the other side as well while a
     // chat is open. With no event: one poll of the link, whose byte becomes a command
-    // (3500 + the byte) or, in a chat, a keystroke from the other side, which is typed
+    // (link/codes.h) or, in a chat, a keystroke from the other side, which is typed
     // into the chat window; a line that reports the other side gone gives the remote's
     // disconnect.
     void relayKey(std::uint16_t keyCode);
@@ -77,11 +76,13 @@ public:
 
     // TLinkNotifier: the segment step and reset bytes, not waiting; none during a chat.
     void sendByte(std::uint8_t byte) override;
-    // TCHATLINK: a chat window closes.
-    void chatClosing(const tv::TView& window) override;
 
 private:
     void openChat(const std::string& fileName);
+    // A chat window closes: when it is the open chat's window, chat mode ends and the
+    // close keystroke goes to the other side; nothing for a window left open after its
+    // chat ended (its save question cancelled), or when chat mode has already ended.
+    void chatClosing(const tv::TView& window);
     // Chat mode off and the close keystroke out.
     void endChat();
     void receiveChatKey(std::uint16_t keyCode);
@@ -89,12 +90,11 @@ private:
     tv::TView* chatWindow() const;
     // Whether a message may be sent: the link is up and no chat is open.
     bool codesMayGo() const;
-    void copyFlags();
     void linkCommandsFollow();
 
     Collaborators use_;
     // The window of the open chat, owned by the desktop; null while no chat is open.
-    TEDITWINDOW2* chat_ = nullptr;
+    common::TEDITWINDOW2* chat_ = nullptr;
     comlink::TLINK link_;
     comlink::TCHATTRANSCRIPTS transcripts_;
     charfiles::TPROGRAMCOMMANDSETS commandSets_;

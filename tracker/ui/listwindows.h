@@ -3,12 +3,14 @@
 // cursor with the arrow and page keys while active; Characters Acting also steps the
 // segment with Left and Right. The two character lists carry out the commands on the
 // character under their cursor. Players only scrolls.
+#include "common/ui/fixedwindow.h"
 #include "platform/tv/scrollbar.h"
 #include "tracker/ui/cursoractions.h"
-#include "tracker/ui/fixedwindow.h"
 #include "tracker/ui/listinteriors.h"
 
 namespace tracker {
+
+using common::TFIXEDWINDOW;
 
 // What Characters Acting and All Characters share: the cursor commands.
 class TCHARLISTWINDOW : public TFIXEDWINDOW {

@@ -10,10 +10,10 @@
 #include "charfiles/ui/prefsdialog.h"
 #include "charfiles/ui/soundsdialog.h"
 #include "common/ui/apppalette.h"
+#include "common/ui/help.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/names.h"
 #include "platform/dos/paths.h"
-#include "platform/tv/helpviewer.h"
 #include "platform/tv/msgbox.h"
 #include "platform/tv/scopedvalue.h"
 #include "tracker/commands.h"
@@ -29,8 +29,6 @@ namespace {
 
 constexpr std::size_t paragraphBytes = 16;
 const char* const helpFileName = "VORN2HLP.HLP";
-// Wide enough for the help texts' 60-column lines, centred on the desktop.
-const tv::TRect helpBounds(0, 0, 64, 20);
 
 std::size_t freeParagraphs() { return dos::freeMemoryBytes() / paragraphBytes; }
 
@@ -191,22 +189,7 @@ void TTESTAPP::getEvent(tv::TEvent& event) {
 }
 
 void TTESTAPP::showHelp(tv::TEvent& event) {
-    if (helpOpen_) return;
-    const tv::TScopedValue<bool> helpInUse(helpOpen_, true);
-    const auto path = dos::findExisting(dos::joinPath(services_.programDir, helpFileName));
-    auto help = path ? tv::HelpFile::open(*path) : tv::HelpFileResult{};
-    if (!help.file) {
-        tv::messageBox(*this, "Could not open help file.", tv::mfError | tv::mfOKButton);
-    } else {
-        // Run on the program rather than the desktop, so that help asked for from an
-        // open menu shows above the menu.
-        auto window = validView(std::make_unique<tv::THelpWindow>(helpBounds, std::move(*help.file), getHelpCtx()));
-        if (window) {
-            window->options |= tv::ofCentered;
-            execView(*window);
-        }
-    }
-    clearEvent(event);
+    common::SHOWHELP(*this, helpOpen_, common::CALCHELPNAME(services_.programDir, helpFileName), getHelpCtx(), event);
 }
 
 void TTESTAPP::idle() {

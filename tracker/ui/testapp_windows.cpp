@@ -1,38 +1,37 @@
 // The eight desktop windows of TTESTAPP, in desktop coordinates.
+#include <cstdio>
+#include <string>
+
+#include "common/ui/fixedwindow.h"
+#include "common/ui/plainviews.h"
 #include "dice/ui/dicewininterior.h"
 #include "tracker/ui/listwindows.h"
-#include "tracker/ui/plainviews.h"
 #include "tracker/ui/testapp.h"
 
 namespace tracker {
 
-namespace {
-
-// A plain window with its interior, a view of `shown`, filling it inside the frame.
-template <class Interior, class Shown>
-std::unique_ptr<TFIXEDWINDOW> plainWindow(const tv::TRect& bounds, const char* title,
-                                          const Shown& shown) {
-    auto window = std::make_unique<TFIXEDWINDOW>(bounds, title, tv::wnNoNumber, false);
-    window->insert(std::make_unique<Interior>(window->interiorBounds(), shown));
-    return window;
-}
-
-}  // namespace
+using common::plainWindow;
 
 void TTESTAPP::DICEWININIT() {
     insertWindow(plainWindow<dice::TDICEWININTERIOR>(tv::TRect(0, 3, 20, 10), "Dice", STATE.DICERESULT));
 }
 
 void TTESTAPP::INWININIT() {
-    insertWindow(plainWindow<TINWININTERIOR>(tv::TRect(0, 0, 20, 3), "", STATE));
+    insertWindow(plainWindow<common::TINPUTINTERIOR>(tv::TRect(0, 0, 20, 3), "", STATE.REP, true));
 }
 
 void TTESTAPP::SEGWININIT() {
-    insertWindow(plainWindow<TSEGINTERIOR>(tv::TRect(20, 0, 50, 3), "", STATE));
+    insertWindow(plainWindow<common::TTEXTLINEVIEW>(tv::TRect(20, 0, 50, 3), "", CMSEGUPDATE, [this] {
+        char text[40];
+        std::snprintf(text, sizeof text, "Segment: %2d  Turn: %2d", STATE.SEGMEN, STATE.TURN);
+        return std::string(text);
+    }));
 }
 
 void TTESTAPP::STATUSWININIT() {
-    insertWindow(plainWindow<TSTATUSINTERIOR>(tv::TRect(50, 0, 80, 3), "", STATE));
+    insertWindow(plainWindow<common::TTEXTLINEVIEW>(tv::TRect(50, 0, 80, 3), "", CMSTATUSUPDATE, [this] {
+        return std::string(STATE.COMMENABLED ? "Communications Link: ON" : "Communications Link: OFF");
+    }));
 }
 
 void TTESTAPP::PWINDOWINIT() {

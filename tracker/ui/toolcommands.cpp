@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "charfiles/ui/editordialog.h"
+#include "common/ui/editordialog.h"
 #include "platform/dos/paths.h"
 #include "platform/tv/calculator.h"
 #include "platform/tv/chdirdialog.h"
@@ -15,7 +15,7 @@ const tv::TRect EDITORBOUNDS(20, 3, 80, 20);
 
 TTOOLCOMMANDS::TTOOLCOMMANDS(tv::TProgram& app, tv::THistoryLists& histories, tv::EditorPool& pool)
     : app_(app), histories_(histories) {
-    editors_.editorDialog = charfiles::EDITORDIALOG(app, histories);
+    editors_.editorDialog = common::EDITORDIALOG(app, histories);
     editors_.pool = &pool;
 }
 

@@ -12,7 +12,7 @@ namespace tracker {
 
 // The notepad's file, in the current directory; shut-down may delete it.
 inline constexpr const char* NOTEPADFILE = "NOTEPAD.TXT";
-// Where the notepad and the chat windows open: desktop columns 20..80, rows 3..20.
+// Where the notepad opens (the chat window too): desktop columns 20..80, rows 3..20.
 extern const tv::TRect EDITORBOUNDS;
 // The history list of the change-directory dialog (shared with "Save file as").
 inline constexpr std::uint16_t CHDIRHISTORY = 101;

@@ -1,5 +1,5 @@
 // The notepad's dialog function: its message boxes and the "Save file as" file dialog.
-#include "charfiles/ui/editordialog.h"
+#include "common/ui/editordialog.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ using rostertest::Harness;
 struct EditorDialog : ::testing::Test {
     Harness h;
     THistoryLists histories;
-    TEditorDialog ask = charfiles::EDITORDIALOG(h.app, histories);
+    TEditorDialog ask = common::EDITORDIALOG(h.app, histories);
 
     std::string screen() const {
         std::string s;
@@ -58,7 +58,7 @@ TEST_F(EditorDialog, SaveAsChoosesAFullPathInAFileDialog) {
     ASSERT_TRUE(h.run([&] { ended = ask(edSaveAs, name); }));
     EXPECT_EQ(ended, cmCancel);
     EXPECT_EQ(name, h.dir.file("NOTES.TXT"));
-    EXPECT_EQ(histories.entries(charfiles::SAVEASHISTORY).size(), 1u);
+    EXPECT_EQ(histories.entries(common::SAVEASHISTORY).size(), 1u);
 }
 
 }  // namespace

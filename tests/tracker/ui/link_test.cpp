@@ -22,7 +22,7 @@
 #include "support/socat_pty_pair.h"
 #include "tests/tracker/ui/dice_screen.h"
 #include "tracker/commands.h"
-#include "tracker/ui/chatwindow.h"
+#include "common/ui/chatwindow.h"
 
 namespace {
 
@@ -108,9 +108,9 @@ public:
         while (s.ends_with(' ')) s.pop_back();
         return s;
     }
-    tracker::TEDITWINDOW2* chat() const {
-        return dynamic_cast<tracker::TEDITWINDOW2*>(t->app->deskTop->firstThat(
-            [](tv::TView* v) { return dynamic_cast<tracker::TEDITWINDOW2*>(v) != nullptr; }));
+    common::TEDITWINDOW2* chat() const {
+        return dynamic_cast<common::TEDITWINDOW2*>(t->app->deskTop->firstThat(
+            [](tv::TView* v) { return dynamic_cast<common::TEDITWINDOW2*>(v) != nullptr; }));
     }
     int players() const { return t->app->STATE.PLAYERS.getCount(); }
 
@@ -418,7 +418,7 @@ TEST(TrackerLinkChat, DuringAChatOnlyKeystrokesGoOut) {
     expectSilence(*l.peer);
     int chats = 0;
     l.t->app->deskTop->firstThat([&](tv::TView* v) {
-        chats += dynamic_cast<tracker::TEDITWINDOW2*>(v) != nullptr;
+        chats += dynamic_cast<common::TEDITWINDOW2*>(v) != nullptr;
         return false;
     });
     EXPECT_EQ(chats, 1);

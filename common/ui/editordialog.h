@@ -1,14 +1,14 @@
 #pragma once
-// The tracker's editor dialog function: the view layer's file-dialog one (the notepad's
-// errors and questions in message boxes, "Save file as" in a file dialog on "*.*") on
-// the tracker's own "Save file as" history list.
+// The editor dialog function of both windowed programs: the view layer's file-dialog
+// one (the notepad's and the chat window's errors and questions in message boxes, "Save
+// file as" in a file dialog on "*.*") on the programs' own "Save file as" history list.
 #include <cstdint>
 
 #include "platform/tv/editor.h"
 #include "platform/tv/historylist.h"
 #include "platform/tv/program.h"
 
-namespace charfiles {
+namespace common {
 
 // The history list of "Save file as".
 inline constexpr std::uint16_t SAVEASHISTORY = 101;
@@ -16,4 +16,4 @@ inline constexpr std::uint16_t SAVEASHISTORY = 101;
 // The function, on app and the program's histories (both outlive it).
 tv::TEditorDialog EDITORDIALOG(tv::TProgram& app, tv::THistoryLists& histories);
 
-}  // namespace charfiles
+}  // namespace common

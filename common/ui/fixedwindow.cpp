@@ -1,6 +1,6 @@
-#include "tracker/ui/fixedwindow.h"
+#include "common/ui/fixedwindow.h"
 
-namespace tracker {
+namespace common {
 
 TFIXEDWINDOW::TFIXEDWINDOW(const tv::TRect& bounds, std::string title, std::int16_t number, bool shadow)
     : tv::TWindow(bounds, std::move(title), number) {
@@ -14,4 +14,4 @@ tv::TRect TFIXEDWINDOW::interiorBounds() const {
     return r;
 }
 
-}  // namespace tracker
+}  // namespace common

@@ -1,11 +1,11 @@
-#include "charfiles/ui/editordialog.h"
+#include "common/ui/editordialog.h"
 
 #include "platform/tv/saveasdialog.h"
 
-namespace charfiles {
+namespace common {
 
 tv::TEditorDialog EDITORDIALOG(tv::TProgram& app, tv::THistoryLists& histories) {
     return tv::fileDialogEditorDialog(app, histories, SAVEASHISTORY);
 }
 
-}  // namespace charfiles
+}  // namespace common
