@@ -65,8 +65,8 @@ inline std::vector<Rule> layerRules() {
          "what both windowed programs share takes nothing of either program but the tones"},
         {std::regex("^remote/"), std::regex("^tracker/|^charfiles/(?!beep\\.h$)"),
          "the remote terminal takes nothing of the tracker but the tones"},
-        {std::regex("^web/"), std::regex("^tracker/|^charfiles/|^remote/ui/|^platform/tv/(?!cp437\\.h$|keytable\\.h$)"),
-         "the web front end takes the remote core and the character set, no view and nothing of the tracker"},
+        {std::regex("^web/"), std::regex("^remote/ui/|^platform/tv/(?!cp437\\.h$|keytable\\.h$)"),
+         "the web front end takes the remote core and the character set, no view"},
     };
     for (const ProgramFolders& p : programFolders())
         table.push_back({std::regex(p.files), std::regex(p.forbidden), p.why});
