@@ -5,16 +5,9 @@
 #include "dice/roller.h"
 #include "link/chatfile.h"
 #include "link/codes.h"
-#include "platform/dos/names.h"
 #include "platform/dos/paths.h"
 
 namespace remote {
-
-namespace {
-
-const char* const chatFiles = "*.CHT";
-
-}  // namespace
 
 TREMOTECORE::TREMOTECORE(TREMOTECORESERVICES services, TREMOTELISTENER& listener)
     : services_(std::move(services)), link_(services_.link), listener_(listener) {
@@ -26,8 +19,8 @@ void TREMOTECORE::DONE() {
     done_ = true;
     CONFIGFILE.close();
     link_.CLOSEATEXIT();
-    // Chat transcripts are scratch files: one that cannot be deleted is left silently.
-    [[maybe_unused]] const auto deleted = dos::deleteMatching(services_.workDir, chatFiles);
+    // Only the transcripts this run created are scratch: other "*.CHT" files stay.
+    transcripts_.DELETEALL();
 }
 
 void TREMOTECORE::CONNECT() {
@@ -43,6 +36,7 @@ void TREMOTECORE::CONNECT() {
         listener_.notify(TNOTICE::COMMERROR);
         return;
     }
+    if (result == comlink::TCONNECTRESULT::connected) announcePlayers();
     listener_.handshakeEnded();
     listener_.notify(result == comlink::TCONNECTRESULT::connected ? TNOTICE::CONNECTED : TNOTICE::TIMEDOUT);
     listener_.linkChanged(link_.COMMENABLED);
@@ -54,7 +48,11 @@ void TREMOTECORE::DISCONNECT() {
 }
 
 void TREMOTECORE::poll() {
-    if (link_.CHATENABLED) {
+    // The line itself says the tracker is gone (its connection closed, its pty hung up,
+    // its carrier lost): the link goes down as on the tracker's code 8.
+    if (link_.LINEDROPPED()) {
+        DISCONNECT();
+    } else if (link_.CHATENABLED) {
         const auto key = link_.RECEIVEKEY();
         if (!key) return;
         if (*key == comlink::CHATCLOSEKEY) {
@@ -128,6 +126,7 @@ void TREMOTECORE::askPrivateChat() {
 
 void TREMOTECORE::CHAT(const std::string& fileName) {
     const std::string path = fileName.empty() ? std::string() : dos::joinPath(services_.workDir, fileName);
+    if (!path.empty()) transcripts_.OPENING(path);
     if (!listener_.chatOpened(path)) return;
     chat_.clear();
     link_.CHATENABLED = true;

@@ -29,7 +29,7 @@ void TTESTAPP::CHATWINDOWINIT() {
 }
 
 void TTESTAPP::STATUSWININIT() {
-    insertWindow(plainWindow<TSTATUSINTERIOR>(tv::TRect(20, 20, 80, 23), "", services_.link.COMMENABLED));
+    insertWindow(plainWindow<TSTATUSINTERIOR>(tv::TRect(20, 20, 80, 23), "", linkShownUp_));
 }
 
 void TTESTAPP::SEGWININIT() { insertWindow(plainWindow<TSEGINTERIOR>(tv::TRect(20, 0, 80, 3), "", STATE)); }
