@@ -229,8 +229,8 @@ TEST(TwoPrograms, TheTrackersAltSpaceDoesNotOpenTheRemotesSystemMenu) {
     ASSERT_TRUE(p.tracker.waitForText("Calculator...")) << p.dump();  // the tracker's own menu
     p.tracker.sendKeys({"Escape"});
     ASSERT_TRUE(p.tracker.waitForTextGone("Calculator...")) << p.dump();
-    p.tracker.sendText("ok");
-    ASSERT_TRUE(p.remote.waitForText("ok")) << p.dump();
+    p.tracker.sendText("ok café");
+    ASSERT_TRUE(p.remote.waitForText("ok café")) << p.dump();  // a letter no key types, as its glyph
     EXPECT_FALSE(p.remote.dump().find("Calculator...") != std::string::npos) << p.dump();
     EXPECT_TRUE(p.remote.waitForText("Untitled")) << p.dump();
 }
