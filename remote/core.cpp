@@ -5,16 +5,9 @@
 #include "dice/roller.h"
 #include "link/chatfile.h"
 #include "link/codes.h"
-#include "platform/dos/names.h"
 #include "platform/dos/paths.h"
 
 namespace remote {
-
-namespace {
-
-const char* const chatFiles = "*.CHT";
-
-}  // namespace
 
 TREMOTECORE::TREMOTECORE(TREMOTECORESERVICES services, TREMOTELISTENER& listener)
     : services_(std::move(services)), link_(services_.link), listener_(listener) {
@@ -26,8 +19,8 @@ void TREMOTECORE::DONE() {
     done_ = true;
     CONFIGFILE.close();
     link_.CLOSEATEXIT();
-    // Chat transcripts are scratch files: one that cannot be deleted is left silently.
-    [[maybe_unused]] const auto deleted = dos::deleteMatching(services_.workDir, chatFiles);
+    // Only the transcripts this run created are scratch: other "*.CHT" files stay.
+    transcripts_.DELETEALL();
 }
 
 void TREMOTECORE::CONNECT() {
@@ -43,11 +36,8 @@ void TREMOTECORE::CONNECT() {
         listener_.notify(TNOTICE::COMMERROR);
         return;
     }
+    if (result == comlink::TCONNECTRESULT::connected) announcePlayers();
     listener_.handshakeEnded();
-    // The tracker's list is new with each link: every player held here is announced, in
-    // list order, as if just joined (a tracker drops the names it has already).
-    if (link_.COMMENABLED)
-        for (int i = 0; i < STATE.PLAYERS.getCount(); ++i) link_.SENDPLAYERJOINED(STATE.PLAYERS.at(i)->NAME);
     listener_.notify(result == comlink::TCONNECTRESULT::connected ? TNOTICE::CONNECTED : TNOTICE::TIMEDOUT);
     listener_.linkChanged(link_.COMMENABLED);
 }
@@ -136,6 +126,7 @@ void TREMOTECORE::askPrivateChat() {
 
 void TREMOTECORE::CHAT(const std::string& fileName) {
     const std::string path = fileName.empty() ? std::string() : dos::joinPath(services_.workDir, fileName);
+    if (!path.empty()) transcripts_.OPENING(path);
     if (!listener_.chatOpened(path)) return;
     chat_.clear();
     link_.CHATENABLED = true;

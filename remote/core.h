@@ -8,7 +8,7 @@
 //   TREMOTECORE core(services, listener);  // reads RMVORN.CFG
 //   core.CONNECT();                        // the handshake, up to a minute
 //   core.poll();                           // once per idle pass of the front end's loop
-//   core.DONE();                           // settings closed, port closed, *.CHT deleted
+//   core.DONE();                           // settings closed, port closed, the run's chat files deleted
 //
 // Threads. The core is not shared: every call, and every listener callback (which
 // comes from inside those calls), runs on the one thread that owns the core, the front
@@ -27,6 +27,7 @@
 #include "dice/random.h"
 #include "link/handshake.h"
 #include "link/protocol.h"
+#include "link/transcripts.h"
 #include "platform/dos/clock.h"
 #include "remote/chattext.h"
 #include "remote/config.h"
@@ -63,23 +64,23 @@ public:
     TREMOTECORE& operator=(const TREMOTECORE&) = delete;
 
     // Shut-down: closes the settings file and an open port (without telling the tracker)
-    // and deletes every "*.CHT" of the working directory. Runs once.
+    // and deletes the private chats' files this run created (other "*.CHT" stay). Runs once.
     void DONE();
 
     // The link's flags (the link keeps them).
     bool COMMENABLED() const { return link_.COMMENABLED; }
     bool CHATENABLED() const { return link_.CHATENABLED; }
 
-    // Link > Connect: the handshake on the port of the settings; the outcome is told as
-    // a notice and linkChanged (none on COMMERROR), and once the link is up every player
-    // is announced to the tracker. With the link up already, only linkChanged(true).
+    // Link > Connect: the handshake on the port of the settings, then every player held
+    // here announced (a join each, in list order); the outcome is told as a notice and
+    // linkChanged (none on COMMERROR). With the link up already, only linkChanged(true).
     void CONNECT();
     // Code 8 out (when the link is up), the port closed, linkChanged(false). A front end
     // asks its user first where it should.
     void DISCONNECT();
     // One idle pass: in a chat one received keystroke, otherwise one received code and
-    // what it asks for; a line that lost the tracker takes the link down. Nothing while
-    // the link is down.
+    // what it asks for; a line that reports the tracker gone takes the link down as its
+    // code 8 does (an open chat stays open). Nothing while the link is down.
     void poll();
     bool receiveWaiting() { return link_.RECEIVEWAITING(); }
 
@@ -115,6 +116,7 @@ private:
     void dispatch(std::uint8_t code);
     void RECEIVEDICE();
     void askPrivateChat();
+    void announcePlayers();
     void CHAT(const std::string& fileName);
     void SEGMENT(char direction);
     void showDice();
@@ -124,6 +126,7 @@ private:
     TREMOTELISTENER& listener_;
     CONFIGFILETYPE CONFIGFILE;
     TCHATTEXT chat_;
+    comlink::TCHATTRANSCRIPTS transcripts_;
     bool done_ = false;
 };
 

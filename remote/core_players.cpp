@@ -46,6 +46,12 @@ TPLAYERRESULT TREMOTECORE::editPlayer(int index, std::string_view name, std::str
     return TPLAYERRESULT::DONE;
 }
 
+void TREMOTECORE::announcePlayers() {
+    // Players entered while the link was down would otherwise be missing from the
+    // tracker's copy for the whole fight; it drops the names it already holds.
+    STATE.PLAYERS.forEach([this](const TPLAYER& player) { link_.SENDPLAYERJOINED(player.NAME); });
+}
+
 bool TREMOTECORE::removePlayer(int index) {
     if (!STATE.PLAYERS.find(index)) return false;
     std::unique_ptr<TPLAYER> gone(STATE.PLAYERS.atRemove(index));

@@ -44,7 +44,9 @@ public:
     // A chat starts: the front end opens its chat on the file `path` (empty: untitled).
     // False when it cannot; the chat then does not start and the link stays in normal mode.
     virtual bool chatOpened(const std::string& path) = 0;
-    // A keystroke from the tracker, already added to the chat's text: type it into the chat.
+    // A keystroke from the tracker, already added to the chat's text: type it into the chat
+    // alone. It is the tracker's typing, never a command, a menu key or an answer to a
+    // question of this front end's.
     virtual void chatKeyTyped(std::uint16_t keyCode) = 0;
     // The tracker's close pair came: close the chat as the user would, which calls
     // TREMOTECORE::closeChat (a front end may also keep its chat open).

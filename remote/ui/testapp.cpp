@@ -9,6 +9,9 @@
 #include "common/ui/editordialog.h"
 #include "common/ui/help.h"
 #include "common/ui/noticeboxes.h"
+#include "common/ui/peerchatkey.h"
+#include "platform/dos/names.h"
+#include "platform/dos/paths.h"
 #include "platform/tv/calculator.h"
 #include "platform/tv/msgbox.h"
 #include "remote/commands.h"
@@ -73,7 +76,7 @@ void TTESTAPP::getEvent(tv::TEvent& event) {
     if (event.what == tv::evKeyDown) core_.typeChatKey(event.keyDown.keyCode);
     // The link is read only by the main loop: while a dialog, a menu or help runs its
     // own loop, received bytes wait in the driver's ring.
-    if (event.what == tv::evNothing && !modalViewRunning()) pollLink(event);
+    if (event.what == tv::evNothing && !modalViewRunning()) core_.poll();
     if (event.what == tv::evCommand && event.message.command == tv::cmHelp) showHelp(event);
 }
 
@@ -81,17 +84,6 @@ int TTESTAPP::nextTimeoutMs() {
     // The loop polls the link once per pass; while more bytes wait it does not sleep.
     if (!modalViewRunning() && core_.receiveWaiting()) return 0;
     return tv::TProgram::nextTimeoutMs();
-}
-
-void TTESTAPP::pollLink(tv::TEvent& event) {
-    // A code is carried out inside poll(); a keystroke of the tracker's comes back as
-    // this pass's event.
-    core_.poll();
-    const auto key = std::exchange(peerKey_, std::nullopt);
-    if (!key) return;
-    event = tv::TEvent::key(*key);
-    // The peer's closing pair is Ctrl+F3, which the status line makes a close.
-    if (statusLine) statusLine->handleEvent(event);
 }
 
 void TTESTAPP::handleEvent(tv::TEvent& event) {
@@ -175,14 +167,21 @@ bool TTESTAPP::chatOpened(const std::string& path) {
     auto chat = validView(
         std::make_unique<common::TEDITWINDOW2>(path, editors_, [this](const tv::TView&) { core_.closeChat(); }));
     if (!chat) return false;
-    deskTop->insert(std::move(chat));
+    chat_ = deskTop->insert(std::move(chat));
     return true;
 }
 
-void TTESTAPP::chatKeyTyped(std::uint16_t keyCode) { peerKey_ = keyCode; }
-void TTESTAPP::chatCloseAsked() { peerKey_ = comlink::CHATCLOSEKEY; }
-// The chat window is closing itself: nothing else shows the relay.
-void TTESTAPP::chatClosed() {}
+// The tracker's keys reach the chat window alone (a close pair closes it); the save
+// question of that close is the local user's, as the link is not read while it shows.
+void TTESTAPP::chatKeyTyped(std::uint16_t keyCode) {
+    if (chat_) common::TYPEPEERCHATKEY(*chat_, keyCode);
+}
+void TTESTAPP::chatCloseAsked() {
+    if (chat_) common::TYPEPEERCHATKEY(*chat_, comlink::CHATCLOSEKEY);
+}
+// The chat window is closing itself (or stays, no longer relaying, when its save
+// question is cancelled): the tracker's keys have no window to go to now.
+void TTESTAPP::chatClosed() { chat_ = nullptr; }
 
 void TTESTAPP::CONNECT() {
     auto box = validView(common::makeConnectBox());
@@ -217,7 +216,8 @@ void TTESTAPP::notify(TNOTICE notice) {
     }
 }
 
-void TTESTAPP::linkChanged(bool) {
+void TTESTAPP::linkChanged(bool up) {
+    linkShownUp_ = up;
     takeBackConnectBox();
     followLink();
     broadcast(CMSTATUSUPDATE);

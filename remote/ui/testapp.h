@@ -8,9 +8,8 @@
 //
 //   TTESTAPP app(display, services);   // start-up: settings, windows, command sets
 //   app.run();                         // the About box, then the loop until Quit
-//   app.DONE();                        // shut-down: settings closed, port closed, *.CHT deleted
+//   app.DONE();                        // shut-down: settings closed, port closed, the run's chat files deleted
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -70,7 +69,8 @@ public:
 
     // Shows the About box, then runs the event loop until Quit.
     void run();
-    // Shut-down: the core's DONE (settings file and port closed, "*.CHT" deleted). Runs once.
+    // Shut-down: the core's DONE (settings file and port closed, the chat files this run
+    // created deleted). Runs once.
     void DONE();
 
     void getEvent(tv::TEvent& event) override;
@@ -102,7 +102,6 @@ public:
 private:
     bool dispatch(Command command);
     void showHelp(tv::TEvent& event);
-    void pollLink(tv::TEvent& event);
     void broadcast(Command command);
     void followLink();
     void takeBackConnectBox();
@@ -132,7 +131,10 @@ private:
     TINPUTLINE inputLine_;
     TPLAYERCOMMANDS players_;
     tv::TView* connectBox_ = nullptr;  // the "Connect" box on the desktop during CONNECT
-    std::optional<std::uint16_t> peerKey_;  // a key the tracker typed, for this pass's event
+    // The link as the link window shows it: it follows linkChanged, so a Connect's
+    // outcome box is answered before the window says ON.
+    bool linkShownUp_ = false;
+    tv::TView* chat_ = nullptr;  // the chat window while keys are relayed, owned by the desktop
     bool helpOpen_ = false;
 };
 

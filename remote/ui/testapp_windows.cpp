@@ -24,7 +24,7 @@ void TTESTAPP::CHATWINDOWINIT() {
 void TTESTAPP::STATUSWININIT() {
     // "Communcations": this program's own spelling.
     insertWindow(plainWindow<common::TTEXTLINEVIEW>(tv::TRect(20, 20, 80, 23), "", CMSTATUSUPDATE, [this] {
-        return std::string(services_.link.COMMENABLED ? "Communcations Link: ON" : "Communcations Link: OFF");
+        return std::string(linkShownUp_ ? "Communcations Link: ON" : "Communcations Link: OFF");
     }));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <thread>
 
 #include "remote/commands.h"
@@ -57,6 +58,16 @@ struct LinkedRemote {
     LinkPeer peer{pair.second()};
 };
 
+// Chat keystrokes, pair after pair.
+wire::Bytes pairsOf(std::initializer_list<std::uint16_t> keys) {
+    wire::Bytes all;
+    for (std::uint16_t k : keys) {
+        const wire::Bytes pair = wire::key(k);
+        all.insert(all.end(), pair.begin(), pair.end());
+    }
+    return all;
+}
+
 std::string diceRow(const remote_test::RemoteApp& r, int n) { return r.row(5 + n).substr(1, 18); }
 
 TEST(RemoteLink, ConnectBringsTheLinkUpAndSwitchesTheCommands) {
@@ -66,6 +77,19 @@ TEST(RemoteLink, ConnectBringsTheLinkUpAndSwitchesTheCommands) {
     EXPECT_FALSE(l.r.enabled(remote::CMCONNECT));
     EXPECT_TRUE(l.r.enabled(remote::CMDISCONNECT));
     EXPECT_TRUE(l.r.enabled(remote::CMSENDDICE));
+}
+
+// "Connection Established" shows while the link window still says OFF: it turns ON once
+// the box is answered (above).
+TEST(RemoteLink, TheLinkWindowSaysOffWhileConnectionEstablishedShows) {
+    LinkedRemote l;
+    std::thread tracker([&] { l.peer.answerAsTracker(); });
+    l.r.display.pushKey(tv::kbAltL);
+    l.r.display.pushText("c");
+    l.r.settle();
+    tracker.join();
+    ASSERT_TRUE(l.r.onScreen("Connection Established")) << l.r.screen();
+    EXPECT_EQ(l.r.row(22).substr(20, 25), "\xB3 Communcations Link: OFF") << l.r.screen();
 }
 
 TEST(RemoteLink, FollowsTheTrackersSegmentStepsAndIgnoresOtherBytes) {
@@ -259,22 +283,40 @@ TEST(RemoteLink, TheTrackersClosePairClosesTheChatAndIsAnsweredWithOneOfOurOwn) 
     EXPECT_TRUE(l.r.onScreen("Untitled")) << l.r.screen();
 }
 
-TEST(RemoteLink, TheClosePairGoesToTheFocusedWindowAndAFixedOneIgnoresIt) {
+// The tracker's keys are its typing in the chat, whichever window is in front: its
+// Alt+Space, Alt+L, F5 and Alt+Q open no menu or dialog and do not quit; its close pair
+// closes the chat even behind the Players window.
+TEST(RemoteLink, TheTrackersKeysReachOnlyTheChatWindow) {
     LinkedRemote l;
     ASSERT_TRUE(l.connect());
     ASSERT_TRUE(l.deliver({wire::GENERALCHAT}, [&] { return l.r.link.CHATENABLED; }));
     l.r.display.pushClick({5, 15});  // the Players window comes to the front
     l.r.settle();
     ASSERT_EQ(l.r.row(11).substr(0, 1), "\xC9") << l.r.screen();
-    l.peer.send(wire::closeChat());
-    std::this_thread::sleep_for(Ms(300));
-    for (int pass = 0; pass < 3; ++pass) {
-        l.r.display.push(tv::TEvent{});
-        l.r.settle();
-    }
-    EXPECT_TRUE(l.r.link.CHATENABLED);
-    EXPECT_TRUE(l.r.onScreen("Untitled")) << l.r.screen();
+    const wire::Bytes keys = pairsOf({tv::kbAltSpace, tv::kbAltL, tv::kbF5, tv::kbAltQ, 0x2D78 /* x */});
+    ASSERT_TRUE(l.deliver(keys, [&] { return l.r.row(5).substr(20, 2) == "\xB3x"; })) << l.r.screen();
+    for (const char* menuOrDialog : {"About...", "Connect...", "New Player"})
+        EXPECT_FALSE(l.r.onScreen(menuOrDialog)) << menuOrDialog << "\n" << l.r.screen();
+    EXPECT_EQ(l.r.app->STATE.PLAYERS.getCount(), 0);
     EXPECT_TRUE(l.received().empty());
+
+    // The close pair closes the chat; its save question is the local user's alone: the
+    // tracker's "y" and Enter after it do not answer it, and no file dialog opens.
+    const wire::Bytes closeThenAnswer = pairsOf({tv::kbCtrlF3, 0x1579 /* y */, 0x1C0D /* Enter */});
+    l.r.display.setStarvationLimit(100);
+    std::thread localNo([&] {
+        std::this_thread::sleep_for(Ms(700));
+        l.r.display.pushText("n");
+    });
+    l.peer.send(closeThenAnswer);
+    l.r.settle();
+    localNo.join();
+    l.r.waitForLine();
+    EXPECT_EQ(l.received(), wire::closeChat());
+    EXPECT_TRUE(l.r.onScreen("No Message Chat Pending")) << l.r.screen();
+    EXPECT_FALSE(l.r.onScreen("Save file as")) << l.r.screen();
+    EXPECT_FALSE(l.r.link.CHATENABLED);
+    EXPECT_TRUE(l.r.link.COMMENABLED);
 }
 
 TEST(RemoteLink, ClosingTheChatHereSendsTheClosePairFirst) {

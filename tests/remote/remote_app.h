@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "link/async.h"
@@ -32,8 +33,10 @@ class RemoteApp : public testing_support::HeadlessProgram {
 public:
     // The program is built by the first start(), so a test can put files into the
     // working directory or change programDir first.
-    explicit RemoteApp(const std::string& line = "")
-        : speaker(speaker::WavSink::create(dir.file("sound.wav"))), machine(lineFor(line)), driver(machine), link(driver) {
+    explicit RemoteApp(const std::string& line = "") : RemoteApp(lineFor(line)) {}
+    // With COM1 (or any port) as comLines makes it: an in-memory cable's end.
+    explicit RemoteApp(uart::TLineFactory comLines)
+        : speaker(speaker::WavSink::create(dir.file("sound.wav"))), machine(std::move(comLines)), driver(machine), link(driver) {
         machine.setReceiveHook([this] { display.wake(); });
     }
     ~RemoteApp() override {

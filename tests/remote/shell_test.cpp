@@ -184,7 +184,9 @@ TEST(RemoteHelpSource, HasATopicForEveryHelpContext) {
     for (unsigned c = 0; c <= remote::HCLAST; ++c) EXPECT_TRUE(contexts.count(c)) << "no topic for context " << c;
 }
 
-TEST(RemoteShell, QuitDeletesEveryChatFileAndNothingElse) {
+// Chat files this run did not create are none of its scratch (the core's tests show the
+// ones it did create going).
+TEST(RemoteShell, QuitLeavesEveryFileThisRunDidNotCreate) {
     RemoteApp r;
     r.dir.write("AL      .CHT", {'x'});
     r.dir.write("bob.cht", {'y'});
@@ -192,8 +194,8 @@ TEST(RemoteShell, QuitDeletesEveryChatFileAndNothingElse) {
     r.start();
     r.keys({tv::kbAltQ});
     r.app->DONE();
-    EXPECT_FALSE(std::filesystem::exists(r.dir.file("AL      .CHT")));
-    EXPECT_FALSE(std::filesystem::exists(r.dir.file("bob.cht")));
+    EXPECT_TRUE(std::filesystem::exists(r.dir.file("AL      .CHT")));
+    EXPECT_TRUE(std::filesystem::exists(r.dir.file("bob.cht")));
     EXPECT_TRUE(std::filesystem::exists(r.dir.file("notes.txt")));
     EXPECT_TRUE(std::filesystem::exists(r.dir.file("RMVORN.CFG")));
 }

@@ -192,4 +192,38 @@ TEST(TwoPrograms, RunOverTcpLoopback) {
     EXPECT_TRUE(p.remote.waitForText("Communcations Link: OFF")) << p.dump();
 }
 
+// The tracker quits while the link is up: its TCP connection closes, and the remote's
+// link window says OFF (it used to say ON for ever).
+TEST(TwoPrograms, TheRemoteSaysOffOnceTheTrackerQuits) {
+    const std::string port = std::to_string(testing_support::freeLoopbackPort());
+    TwoPrograms p("tcp-listen:127.0.0.1:" + port, "tcp:127.0.0.1:" + port);
+    ASSERT_TRUE(p.start()) << p.dump();
+    ASSERT_TRUE(p.connect()) << p.dump();
+    p.tracker.sendKeys({"M-q"});
+    EXPECT_EQ(p.tracker.waitForExit(), 0) << p.dump();
+    EXPECT_TRUE(p.remote.waitForText("Communcations Link: OFF")) << p.dump();
+    p.remote.sendKeys({"M-q"});
+    EXPECT_EQ(p.remote.waitForExit(), 0) << p.dump();
+}
+
+// In a chat the tracker's Alt+Space is typing, not the remote's system menu: the remote's
+// menu stays shut and the letters that follow arrive in its chat window.
+TEST(TwoPrograms, TheTrackersAltSpaceDoesNotOpenTheRemotesSystemMenu) {
+    testing_support::SocatPtyPair cable;
+    TwoPrograms p(cable.first(), cable.second());
+    ASSERT_TRUE(p.start()) << p.dump();
+    ASSERT_TRUE(p.connect()) << p.dump();
+    p.tracker.sendKeys({"M-l", "g"});
+    ASSERT_TRUE(p.remote.waitForText("Untitled")) << p.dump();
+    ASSERT_TRUE(p.tracker.waitForText("Untitled")) << p.dump();
+    p.tracker.sendKeys({"M-Space"});
+    ASSERT_TRUE(p.tracker.waitForText("Calculator...")) << p.dump();  // the tracker's own menu
+    p.tracker.sendKeys({"Escape"});
+    ASSERT_TRUE(p.tracker.waitForTextGone("Calculator...")) << p.dump();
+    p.tracker.sendText("ok café");
+    ASSERT_TRUE(p.remote.waitForText("ok café")) << p.dump();  // a letter no key types, as its glyph
+    EXPECT_FALSE(p.remote.dump().find("Calculator...") != std::string::npos) << p.dump();
+    EXPECT_TRUE(p.remote.waitForText("Untitled")) << p.dump();
+}
+
 }  // namespace

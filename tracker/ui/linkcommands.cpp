@@ -9,6 +9,7 @@
 
 #include "charfiles/settings.h"
 #include "common/ui/noticeboxes.h"
+#include "common/ui/peerchatkey.h"
 #include "link/chatfile.h"
 #include "platform/tv/msgbox.h"
 #include "platform/tv/shownview.h"
@@ -162,18 +163,7 @@ void TLINKCOMMANDS::poll(tv::TEvent& event) {
 }
 
 void TLINKCOMMANDS::receiveChatKey(std::uint16_t keyCode) {
-    // The other side's keys are its typing in the chat: they go to the chat window alone,
-    // whichever window is in front, and never reach the menus, the status line or the
-    // desktop's windows, so the remote cannot run the tracker's commands. Its close key
-    // closes the chat window, which answers with its own.
-    tv::TView* chat = chatWindow();
-    if (!chat) return;
-    if (keyCode == comlink::CHATCLOSEKEY) {
-        tv::message(chat, tv::evCommand, tv::cmClose, chat);
-    } else {
-        tv::TEvent key = tv::TEvent::key(keyCode);
-        chat->handleEvent(key);
-    }
+    if (tv::TView* chat = chatWindow()) common::TYPEPEERCHATKEY(*chat, keyCode);
 }
 
 void TLINKCOMMANDS::closeAtExit() { link_.CLOSEATEXIT(); }

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "core_on_cable.h"
 
@@ -121,7 +123,8 @@ TEST(RemoteCoreLink, APrivateChatOpensTheSafeFileOfThePlayer) {
     const struct {
         const char* name;
         const char* file;
-    } cases[] = {{"Al", "Al.CHT"}, {"Longer Name", "Longer N.CHT"}, {"../up", "___up.CHT"}};
+    } cases[] = {{"Al", "Al.CHT"}, {"Longer Name", "Longer N.CHT"}, {"../up", "___up.CHT"},
+                 {"Zo\x89 M\x81ller", "Zoë Müll.CHT"}};
     for (const auto& k : cases) {
         CoreOnCable c;
         ASSERT_EQ(c.core->addPlayer(k.name, ""), remote::TPLAYERRESULT::DONE);
@@ -224,34 +227,73 @@ TEST(RemoteCoreLink, DisconnectHereSendsCodeEightAndExitSendsNothing) {
     EXPECT_FALSE(c.core->COMMENABLED());
 
     ASSERT_TRUE(c.connect());
-    c.dir.write("OLD.CHT", {'x'});
     c.core->DONE();
     EXPECT_FALSE(c.core->COMMENABLED());
     EXPECT_TRUE(c.received().empty());
-    EXPECT_FALSE(std::filesystem::exists(c.dir.file("OLD.CHT")));
 }
 
-TEST(RemoteCoreLink, EachHandshakeAnnouncesThePlayersAndALostLineTakesTheLinkDown) {
+// Players entered while the link was down are announced once it is up, in list order,
+// after the handshake's last byte.
+TEST(RemoteCoreLink, ConnectAnnouncesEveryPlayerHeld) {
     CoreOnCable c;
-    ASSERT_EQ(c.core->addPlayer("Bo", ""), remote::TPLAYERRESULT::DONE);
-    ASSERT_EQ(c.core->addPlayer("Al", ""), remote::TPLAYERRESULT::DONE);
-    EXPECT_TRUE(c.received().empty()) << "the link is down";
+    for (const char* name : {"Bo", "Al"}) ASSERT_EQ(c.core->addPlayer(name, ""), remote::TPLAYERRESULT::DONE);
+    EXPECT_TRUE(c.received().empty());
     bool answered = false;
     std::thread tracker([&] { answered = c.peer.answerAsTracker(); });
     c.core->CONNECT();
     tracker.join();
-    ASSERT_TRUE(answered && c.core->COMMENABLED());
+    ASSERT_TRUE(answered);
     wire::Bytes after = c.received();
-    std::erase(after, wire::CONNECTBYTE);  // the rest of the burst, ahead of the names
-    EXPECT_EQ(wire::show(after), wire::show(joined({wire::playerJoined("Al"), wire::playerJoined("Bo")})));
+    std::erase(after, wire::CONNECTBYTE);  // the rest of the burst the handshake offered
+    EXPECT_EQ(after, joined({wire::playerJoined("Al"), wire::playerJoined("Bo")})) << wire::show(after);
+}
 
-    c.listener.take();
-    c.peer.hangUp();
-    EXPECT_TRUE(testing_support::eventually([&] {
-        c.core->poll();
-        return !c.core->COMMENABLED();
-    }));
-    EXPECT_EQ(c.listener.take(), Events{"link down"});
+// The line reports the tracker gone (it quit, its cable was pulled): the link goes down
+// as on its code 8, in normal mode and in a chat, which stays open. Nothing more comes.
+TEST(RemoteCoreLink, ALineThatLostTheTrackerTakesTheLinkDown) {
+    for (const bool inChat : {false, true}) {
+        SCOPED_TRACE(inChat ? "in a chat" : "no chat");
+        CoreOnCable c;
+        ASSERT_TRUE(c.connect());
+        if (inChat) {
+            ASSERT_EQ(c.deliver({wire::GENERALCHAT}, 1), Events{"open "});
+        }
+        c.peer.hangUp();
+        testing_support::eventually([&] {
+            c.core->poll();
+            return !c.listener.events.empty();
+        });
+        EXPECT_EQ(c.listener.take(), Events{"link down"});
+        EXPECT_FALSE(c.core->COMMENABLED());
+        EXPECT_EQ(c.core->CHATENABLED(), inChat);
+        for (int pass = 0; pass < 3; ++pass) c.core->poll();
+        EXPECT_TRUE(c.listener.take().empty());
+    }
+}
+
+// Exit deletes the private chats' files this run created; a file that was there before
+// its chat opened, or that no chat of the run named, stays.
+TEST(RemoteCoreChat, ExitDeletesOnlyTheChatFilesThisRunCreated) {
+    CoreOnCable c;
+    for (const char* name : {"Al", "Bo", "Zo\x89"}) ASSERT_EQ(c.core->addPlayer(name, ""), remote::TPLAYERRESULT::DONE);
+    c.dir.write("Bo.CHT", {'o', 'l', 'd'});
+    c.dir.write("KEEP.CHT", {'k'});
+    ASSERT_TRUE(c.connect());
+    for (std::uint8_t index : {0, 1, 2}) {
+        ASSERT_EQ(c.deliver(wire::privateChat(index), 2).size(), 2u);
+        c.core->closeChat();
+        c.listener.take();
+        c.received();
+    }
+    // The chat windows saved their texts into the players' files.
+    c.dir.write("Al.CHT", {'a'});
+    c.dir.write("Bo.CHT", {'b'});
+    c.dir.write("Zoë.CHT", {'z'});
+    c.core->DONE();
+    EXPECT_FALSE(std::filesystem::exists(c.dir.file("Al.CHT")));
+    EXPECT_FALSE(std::filesystem::exists(c.dir.file("Zoë.CHT")));
+    EXPECT_EQ(c.dir.read("Bo.CHT"), (std::vector<unsigned char>{'b'}));
+    EXPECT_TRUE(std::filesystem::exists(c.dir.file("KEEP.CHT")));
 }
 
 TEST(RemoteCoreSettings, RmvornCfgIsReadAtStartAndWrittenOnEachChange) {
