@@ -11,11 +11,10 @@
 #include <thread>
 
 #include "platform/uart/host_line.h"
-#include "remote/ui/chatwindow.h"
+#include "common/ui/chatwindow.h"
 #include "remote_app.h"
 #include "tests/tracker/ui/tracker_app.h"
 #include "tracker/commands.h"
-#include "tracker/ui/chatwindow.h"
 
 namespace {
 
@@ -59,14 +58,14 @@ public:
         return true;
     }
 
-    std::string trackerChat() const {
-        auto* chat = dynamic_cast<tracker::TEDITWINDOW2*>(t.app->deskTop->firstThat(
-            [](tv::TView* v) { return dynamic_cast<tracker::TEDITWINDOW2*>(v) != nullptr; }));
-        return chat ? chat->editor->buffer().text() : "(no chat)";
-    }
-    std::string remoteChat() const {
-        auto* chat = dynamic_cast<remote::TEDITWINDOW2*>(r.app->deskTop->firstThat(
-            [](tv::TView* v) { return dynamic_cast<remote::TEDITWINDOW2*>(v) != nullptr; }));
+    std::string trackerChat() const { return chatText(*t.app->deskTop); }
+    std::string remoteChat() const { return chatText(*r.app->deskTop); }
+
+    // The text of the chat window on a desktop.
+    template <typename Desktop>
+    static std::string chatText(Desktop& desktop) {
+        auto* chat = dynamic_cast<common::TEDITWINDOW2*>(
+            desktop.firstThat([](tv::TView* v) { return dynamic_cast<common::TEDITWINDOW2*>(v) != nullptr; }));
         return chat ? chat->editor->buffer().text() : "(no chat)";
     }
 
