@@ -10,6 +10,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -193,7 +194,10 @@ int main(int argc, char** argv) {
     bridge.core().STATE.SYSFLAGS.CPORT = static_cast<std::uint16_t>(options.com - 1);  // --com, in memory only
     web::TSEATS seats([] { return web::randomToken(); });
 
-    net::io_context io;
+    // The network's context ends first (below), while the door, the table and the keys
+    // that its pending sessions tell of their end are still there.
+    std::optional<net::io_context> network_context(std::in_place);
+    net::io_context& io = *network_context;
     TCOREDOOR door(coreThread);
     const auto state = std::make_shared<web::TSHAREDSTATE>(io, code, door, keys, logLine);
     web::TSERVERPAGES pages(state);
@@ -223,8 +227,12 @@ int main(int argc, char** argv) {
     // The pages are told goodbye, then the network ends.
     state->postCloseAll();
     net::post(io, [listener] { listener->stop(); });
-    net::steady_timer last(io, std::chrono::milliseconds(300));
-    last.async_wait([&io](boost::system::error_code) { io.stop(); });
-    network.join();
+    {
+        net::steady_timer last(io, std::chrono::milliseconds(300));
+        last.async_wait([&io](boost::system::error_code) { io.stop(); });
+        network.join();
+    }
+    listener.reset();
+    network_context.reset();
     return 0;
 }

@@ -79,10 +79,12 @@ protected:
         return std::make_unique<Page>(port_, "http://" + host(), target);
     }
 
-    net::io_context io_;
+    // What the sessions tell when they go outlives the io_context, whose end destroys
+    // the sessions its pending handlers still hold.
     web::TTABLECODE code_;
     web::TEXPLOSIONKEYS keys_;
     EchoDoor door_;
+    net::io_context io_;
     std::shared_ptr<web::TSHAREDSTATE> state_;
     std::shared_ptr<web::TLISTENER> listener_;
     std::thread thread_;
