@@ -14,6 +14,8 @@
 #include "platform/dos/paths.h"
 #include "platform/tv/calculator.h"
 #include "platform/tv/msgbox.h"
+#include "platform/tv/scopedvalue.h"
+#include "platform/tv/shownview.h"
 #include "remote/commands.h"
 #include "remote/ui/about.h"
 #include "remote/ui/appmenus.h"
@@ -188,16 +190,13 @@ void TTESTAPP::CONNECT() {
     if (!box) return;
     // The box shows while the program waits; it goes before the outcome's message, and
     // in any case when this returns.
-    connectBox_ = deskTop->insert(std::move(box));
-    struct TTAKEBACK {
-        TTESTAPP& app;
-        ~TTAKEBACK() { app.takeBackConnectBox(); }
-    } takeBack{*this};
+    tv::TShownView shown(*deskTop, std::move(box));
+    const tv::TScopedValue<tv::TShownView*> during(connectBox_, &shown);
     core_.CONNECT();
 }
 
 void TTESTAPP::takeBackConnectBox() {
-    if (connectBox_) std::unique_ptr<tv::TView> gone = deskTop->remove(std::exchange(connectBox_, nullptr));
+    if (connectBox_) connectBox_->remove();
 }
 
 void TTESTAPP::handshakeStarted() { flushScreen(); }  // nothing else runs during the wait

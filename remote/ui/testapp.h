@@ -20,6 +20,7 @@
 #include "platform/dos/clock.h"
 #include "platform/speaker/speaker.h"
 #include "platform/tv/editor.h"
+#include "platform/tv/shownview.h"
 #include "platform/tv/gadgets.h"
 #include "platform/tv/historylist.h"
 #include "platform/tv/leftbuttononly.h"
@@ -130,7 +131,7 @@ private:
     tv::THistoryLists histories_;
     TINPUTLINE inputLine_;
     TPLAYERCOMMANDS players_;
-    tv::TView* connectBox_ = nullptr;  // the "Connect" box on the desktop during CONNECT
+    tv::TShownView* connectBox_ = nullptr;  // the "Connect" box on the desktop during CONNECT
     // The link as the link window shows it: it follows linkChanged, so a Connect's
     // outcome box is answered before the window says ON.
     bool linkShownUp_ = false;
