@@ -38,6 +38,7 @@ std::vector<OldRecord> readOldRecords(dos::RecordFile& in) {
     check(dos::forEachRecord(in, 1, [&](std::span<const std::uint8_t> record) {
         OldRecord& r = records.emplace_back();
         std::copy_n(record.begin(), r.bytes.size(), r.bytes.begin());
+        return true;
     }));
     return records;
 }

@@ -1,4 +1,6 @@
 // VORN2_0B: the combat tracker.
+#include <malloc.h>
+
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -50,6 +52,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     dos::failWritesBeyondTheSizeLimit();
+    // Every File > Open frees the roster and builds it again at once: the freed heap is
+    // kept for it rather than handed back to the system and faulted in again page by page.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     // The audio device is probed before the screen is taken, so nothing it reports
     // lands on the screen.
     speaker::Speaker speaker(speaker::openSinkFromEnvironment(common::SOUNDVARIABLE));

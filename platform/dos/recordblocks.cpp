@@ -6,7 +6,7 @@
 namespace dos {
 
 IoError forEachRecord(RecordFile& file, std::int64_t first,
-                      const std::function<void(std::span<const std::uint8_t> record)>& take) {
+                      const std::function<bool(std::span<const std::uint8_t> record)>& take) {
     const auto count = file.recordCount();
     if (count.error) return count.error;
     if (auto error = file.seek(first)) return error;
@@ -17,7 +17,8 @@ IoError forEachRecord(RecordFile& file, std::int64_t first,
             static_cast<std::size_t>(std::min<std::int64_t>(count.value - at, RECORDSPERBLOCK));
         block.resize(records * size);
         if (auto error = file.readBlock(block)) return error;
-        for (std::size_t i = 0; i < records; ++i) take(std::span(block).subspan(i * size, size));
+        for (std::size_t i = 0; i < records; ++i)
+            if (!take(std::span(block).subspan(i * size, size))) return {};
     }
     return {};
 }

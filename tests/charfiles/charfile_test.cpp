@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <numeric>
+#include <string>
 #include <vector>
 
 #include "platform/dos/runtime_error.h"
@@ -295,6 +297,27 @@ Bytes shuffledFile(int count, int names, unsigned seed) {
     return contents;
 }
 
+// Names that differ in one byte at every place of the 15, in bytes on both sides of 127,
+// and every prefix of one of them, in a shuffled order: the sort looks at each byte.
+Bytes namesAlikeButForOneByte() {
+    const std::string base = "ABCDEFGHIJKLMNO";
+    std::vector<std::string> names;
+    for (std::size_t length = 0; length <= base.size(); ++length) names.push_back(base.substr(0, length));
+    for (std::size_t at = 0; at < base.size(); ++at)
+        for (const unsigned char byte : {0x01, 0x41, 0x7F, 0x80, 0xFF}) {
+            std::string name = base;
+            name[at] = static_cast<char>(byte);
+            names.push_back(name);
+        }
+    static_assert(std::gcd(37, 16 + 15 * 5) == 1, "stepping by 37 meets every name once");
+    Bytes contents = charFileHeader();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Bytes r = charRecord(names[i * 37 % names.size()], {static_cast<unsigned char>(i)});
+        contents.insert(contents.end(), r.begin(), r.end());
+    }
+    return contents;
+}
+
 TEST_F(CharFileTest, OpeningListsWhatInsertingEachRecordInTurnWould) {
     const int full = objects::TCollection::MAXCOLLECTIONSIZE;
     Bytes fullThenEarlierNames = shuffledFile(full + 4'000, 1'000'000, 7);
@@ -314,6 +337,7 @@ TEST_F(CharFileTest, OpeningListsWhatInsertingEachRecordInTurnWould) {
         {"more names than fit", shuffledFile(60'000, 50'000, 2), 100, 20},
         {"full, then names that would sort first", fullThenEarlierNames, 100, 20},
         {"a roster that never grows", shuffledFile(50, 10, 3), 4, 0},
+        {"names alike but for one byte", namesAlikeButForOneByte(), 200, 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
