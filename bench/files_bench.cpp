@@ -1,12 +1,9 @@
 // Big files at 1,000, 10,000 and 100,000 records against the plain file work underneath,
 // in the same run: opening a character file in the tracker (File > Open in its terminal,
 // from Enter to the last byte of the redraw) against `cat` of the file; MIGRATOR on old
-// files against `cp` of them; and group files saved and read against writing the same
-// bytes. Each figure is printed with how it grows from 1,000 to 100,000 records. Medians
+// files against `cp` of them; and group files loaded and saved through the tracker's Group
+// menu against writing the same bytes (`cp` of the file). Each figure is printed with how it grows from 1,000 to 100,000 records. Medians
 // and ratios are printed, never judged.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +61,10 @@ void writeOldFiles(const ProgramFolder& folder, int count) {
     for (int n = 0; n < profiles; ++n) put(ext, profile);
 }
 
+// Types a file name into the file dialog in front: its name line may hold the name typed
+// last (not selected), so it is cleared first.
+void typeFileName(PtyProgram& p, const std::string& name) { settle(p, std::string(40, keys::BACKSPACE[0]) + name); }
+
 struct Figure {
     std::vector<double> measured, reference;
 };
@@ -82,8 +83,7 @@ Figure openInTracker(const ProgramFolder& folder, const std::string& name, int c
         const std::string& file = n % 2 ? copy : name;
         settle(p, keys::alt('f'));
         settle(p, "o");
-        // The name line may hold the name typed last (not selected): cleared first.
-        settle(p, std::string(40, keys::BACKSPACE[0]) + file);
+        typeFileName(p, file);
         if (const auto t = keyLatency({&p}, p, keys::ENTER, 0)) f.measured.push_back(*t);
         if (count > objects::TCollection::MAXCOLLECTIONSIZE) settle(p, keys::ENTER);  // "Only the first ..."
         if (const auto t = timedCommand({"cat", folder.file(file)}, folder.path())) f.reference.push_back(t->seconds);
@@ -107,37 +107,55 @@ Figure migrate(const ProgramFolder& folder, std::vector<double>& peakKiB) {
     return f;
 }
 
-void writeBytes(const std::string& path, const std::vector<char>& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    (void)!::write(fd, bytes.data(), bytes.size());
-    ::close(fd);
-}
-
-// A group of `count` characters (at most what a list holds) saved and read back, against
-// writing the bytes of the saved file.
-std::pair<Figure, Figure> groupFiles(const ProgramFolder& folder, int count) {
+// A group of `count` characters (at most what a list holds), written as the tracker
+// writes it.
+void writeGroup(const ProgramFolder& folder, const std::string& path, int count) {
     objects::TStreamRegistry registry;
     tracker::registerTrackerTypes(registry);
     tracker::TCHARLIST group(100, 100);
     for (int n = 0; n < count; ++n)
         (void)group.insert(std::make_unique<tracker::TCHARACTER>(name(n, count), "10", "4", "5", "5", "3", "30",
                                                                  "30", -1, 0, folder.file("HEROES.CHR")));
+    (void)charfiles::writeGroupFile(registry, path, group);
+}
+
+// The group file of `count` characters through the tracker's Group menu, each against `cp`
+// of the file (writing the same bytes): Load (Enter in its file dialog to the redrawn
+// screen, into an empty fight: Clear All between runs), and Edit, OK and the save under
+// another name (Enter in the Save Edited Group As dialog to the redrawn screen).
+std::pair<Figure, Figure> groupFiles(const ProgramFolder& folder, int count) {
+    writeGroup(folder, folder.file("GROUP.GRP"), count);
+    const auto groupSize = std::filesystem::file_size(folder.file("GROUP.GRP"));
     Figure save, load;
-    const std::string path = folder.file("GROUP.GRP");
-    std::vector<char> bytes;
+    PtyProgram p(folder.file("VORN2_0B"), folder.path());
+    untilQuiet(p);
+    settle(p, keys::ENTER);  // the About box
     for (int n = 0; n < REPETITIONS; ++n) {
-        const double start = nowSeconds();
-        (void)charfiles::writeGroupFile(registry, path, group);
-        save.measured.push_back(nowSeconds() - start);
-        std::ifstream in(path, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        const double plain = nowSeconds();
-        writeBytes(folder.file("PLAIN.GRP"), bytes);
-        save.reference.push_back(nowSeconds() - plain);
-        load.reference.push_back(save.reference.back());
-        const double read = nowSeconds();
-        (void)charfiles::readGroupFile(registry, path);
-        load.measured.push_back(nowSeconds() - read);
+        settle(p, keys::alt('g'));
+        settle(p, "l");
+        typeFileName(p, "GROUP.GRP");
+        p.forget();
+        if (const auto t = keyLatency({&p}, p, keys::ENTER, 0)) load.measured.push_back(*t);
+        if (!p.seen(name(0, count))) std::printf("  (Group > Load showed no character of the group)\n");
+        settle(p, keys::F9);  // Clear All, and Yes
+        settle(p, "y");
+
+        std::filesystem::remove(folder.file("SAVED.GRP"));
+        settle(p, keys::alt('g'));
+        settle(p, "e");
+        typeFileName(p, "GROUP.GRP");
+        settle(p, keys::ENTER);
+        settle(p, keys::alt('k'));  // OK in the Edit Group dialog
+        typeFileName(p, "SAVED.GRP");
+        if (const auto t = keyLatency({&p}, p, keys::ENTER, 0)) save.measured.push_back(*t);
+        std::error_code ec;
+        if (std::filesystem::file_size(folder.file("SAVED.GRP"), ec) != groupSize)
+            std::printf("  (Group > Edit did not save the group whole)\n");
+
+        if (const auto t = timedCommand({"cp", "GROUP.GRP", "PLAIN.GRP"}, folder.path())) {
+            load.reference.push_back(t->seconds);
+            save.reference.push_back(t->seconds);
+        }
     }
     return {save, load};
 }
@@ -178,7 +196,9 @@ int main() {
     print("MIGRATOR OLD NEW (old records, three in ten with a profile)", "cp of its two files", migrated);
     for (const auto& [size, peak] : migratorPeak)
         std::printf("  MIGRATOR peak memory at %d records: median %.0f KiB\n", size, median(peak));
-    print("saving a group file (in the process: a list holds at most 16380 characters)", "writing its bytes", saved);
-    print("reading a group file (in the process)", "writing its bytes", loaded);
+    print("saving a group file in VORN2_0B (Group > Edit, OK, Enter in Save Edited Group As to the redrawn screen; "
+          "a group holds at most 16380 characters)",
+          "cp of the file", saved);
+    print("loading a group file in VORN2_0B (Group > Load, Enter to the redrawn screen)", "cp of the file", loaded);
     return 0;
 }

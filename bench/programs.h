@@ -35,6 +35,7 @@ inline constexpr double TIMEOUT = 10.0;  // seconds to wait for any one screen
 namespace keys {
 inline constexpr std::string_view ENTER = "\r", ESCAPE = "\x1b", BACKSPACE = "\x7f";
 inline constexpr std::string_view RIGHT = "\x1bOC", F3 = "\x1bOR", F8 = "\x1b[19~";
+inline constexpr std::string_view F9 = "\x1b[20~";
 inline std::string alt(char c) { return std::string("\x1b") + c; }
 }  // namespace keys
 
