@@ -5,8 +5,9 @@
 // until it reaches the tracker and until the tracker's Dice window shows it, against the
 // wire time of their bytes at 9600 baud, and against that wire time plus what this machine
 // itself takes to deliver a key on a pty and a byte on loopback TCP (measured alone in the
-// same run), the least any program could take here. Then the CPU each program uses while idle for 20 s, alone and linked, against the reference
-// ncurses program waiting for a key. Medians and ratios are printed, never judged.
+// same run), the least any program could take here. Then the CPU each program uses while
+// idle for 20 s, alone and linked, against the reference ncurses program waiting for a
+// key. Medians and ratios are printed, never judged.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
