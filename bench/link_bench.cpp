@@ -3,20 +3,24 @@
 // bytes pass: a segment step at the tracker until its byte reaches the remote and until
 // the remote has redrawn its segment window, and a dice result sent with the remote's F3
 // until it reaches the tracker and until the tracker's Dice window shows it, against the
-// wire time of their bytes at 9600 baud. Then
-// the CPU each program uses while idle for 20 s, alone and linked, against the reference
-// ncurses program waiting for a key. Medians and ratios are printed, never judged.
+// wire time of their bytes at 9600 baud, and against that wire time plus what this machine
+// itself takes to deliver a key on a pty and a byte on loopback TCP (measured alone in the
+// same run), the least any program could take here. Then the CPU each program uses while
+// idle for 20 s, alone and linked, against the reference ncurses program waiting for a
+// key. Medians and ratios are printed, never judged.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <termios.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -77,6 +81,98 @@ void printIdle(const char* what, const Idle& idle, std::size_t i, const Idle& re
                 ratio.c_str());
 }
 
+void noDelay(int fd) {
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
+// Seconds from writing `bytes` to `in` until a thread asleep in poll() on `out` has read
+// them all, REPETITIONS times, QUIET apart; the writer sleeps meanwhile, as the benchmark
+// does while a program answers. Fewer figures when a delivery does not come in TIMEOUT.
+std::vector<double> deliveryTimes(int in, int out, std::string_view bytes) {
+    int done[2];
+    if (::pipe2(done, O_CLOEXEC) != 0) return {};
+    std::atomic<double> readAt = 0;
+    std::thread reader([&] {
+        char got[64];
+        for (int n = 0; n < REPETITIONS; ++n) {
+            for (std::size_t have = 0; have < bytes.size();) {
+                pollfd p{out, POLLIN, 0};
+                if (::poll(&p, 1, static_cast<int>(TIMEOUT * 1000)) <= 0) return;
+                const ssize_t r = ::read(out, got, sizeof got);
+                if (r <= 0) return;
+                have += static_cast<std::size_t>(r);
+            }
+            readAt = nowSeconds();
+            (void)!::write(done[1], "x", 1);
+        }
+    });
+    std::vector<double> times;
+    for (int n = 0; n < REPETITIONS; ++n) {
+        ::usleep(static_cast<useconds_t>(QUIET * 1e6));
+        const double sent = nowSeconds();
+        (void)!::write(in, bytes.data(), bytes.size());
+        pollfd p{done[0], POLLIN, 0};
+        char x;
+        if (::poll(&p, 1, static_cast<int>(TIMEOUT * 1000)) <= 0 || ::read(done[0], &x, 1) != 1) break;
+        times.push_back(readAt - sent);
+    }
+    reader.join();
+    ::close(done[0]);
+    ::close(done[1]);
+    return times;
+}
+
+// A key written on a pty's master until a reader of its slave (in raw mode, as a
+// full-screen program sets its terminal) has it: the way every key reaches a program.
+std::vector<double> ptyDelivery() {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0) return {};
+    std::vector<double> times;
+    const int slave = ::grantpt(master) == 0 && ::unlockpt(master) == 0
+                          ? ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC)
+                          : -1;
+    termios raw{};
+    if (slave >= 0 && ::tcgetattr(slave, &raw) == 0) {
+        ::cfmakeraw(&raw);
+        if (::tcsetattr(slave, TCSANOW, &raw) == 0) times = deliveryTimes(master, slave, keys::RIGHT);
+    }
+    if (slave >= 0) ::close(slave);
+    ::close(master);
+    return times;
+}
+
+// A byte sent on a loopback TCP connection (no delay on either end, as the programs'
+// lines) until the other end has read it: the way the link's bytes reach the peer.
+std::vector<double> loopbackDelivery() {
+    std::vector<double> times;
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof a;
+    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int server = -1;
+    if (listener >= 0 && client >= 0 && ::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::listen(listener, 1) == 0 && ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &length) == 0 &&
+        ::connect(client, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        (server = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
+        noDelay(client);
+        noDelay(server);
+        times = deliveryTimes(client, server, "x");
+    }
+    for (int fd : {listener, client, server})
+        if (fd >= 0) ::close(fd);
+    return times;
+}
+
+// Per run: the wire time plus a key's delivery on a pty and a byte's on loopback TCP.
+std::vector<double> plusDeliveries(double wire, const std::vector<double>& pty, const std::vector<double>& tcp) {
+    std::vector<double> floor;
+    for (std::size_t i = 0; i < pty.size() && i < tcp.size(); ++i) floor.push_back(wire + pty[i] + tcp[i]);
+    return floor;
+}
+
 // The cable between the two programs: it takes the remote's connection on its own port,
 // connects to the tracker's, and passes bytes both ways, noting when the last bytes went
 // each way.
@@ -107,10 +203,6 @@ public:
     double toTracker() const { return toTracker_; }
 
 private:
-    static void noDelay(int fd) {
-        const int on = 1;
-        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    }
     bool stopped(int timeoutMs) {
         pollfd p{stop_[0], POLLIN, 0};
         return ::poll(&p, 1, timeoutMs) > 0;
@@ -227,17 +319,26 @@ int main() {
             diceShownWire.push_back(DICEBYTESSHOWN * BYTETIME);
         }
     }
+    const std::vector<double> ptyTimes = linked ? ptyDelivery() : std::vector<double>{};
+    const std::vector<double> tcpTimes = linked ? loopbackDelivery() : std::vector<double>{};
     const Idle together = linked ? idleFor(both) : Idle{};
 
     std::printf("the link through VORN2_0B and REMVORN on TCP loopback at 9600 baud, %d of each\n", REPETITIONS);
     if (!linked) {
         std::printf("  note: the programs did not connect; no link figures\n");
     } else {
+        std::printf("  this machine alone: a key written on a pty until its reader has it: median %.3f ms; "
+                    "a byte sent on loopback TCP until its reader has it: median %.3f ms\n",
+                    median(ptyTimes) * 1e3, median(tcpTimes) * 1e3);
         printRatio("tracker step: its byte at the remote", stepArrived, "wire time of the byte", stepWire);
+        printRatio("tracker step: its byte at the remote", stepArrived, "wire time plus both deliveries",
+                   plusDeliveries(STEPBYTES * BYTETIME, ptyTimes, tcpTimes));
         printRatio("tracker step: from the tracker's first redraw byte to its byte at the remote", stepOnLine,
                    "wire time of the byte", stepWire);
         printRatio("tracker step: the remote's segment window redrawn", stepShown, "wire time of the byte", stepWire);
         printRatio("remote's F3 (1N): its last byte at the tracker", diceArrived, "wire time of its 8 bytes", diceWire);
+        printRatio("remote's F3 (1N): its last byte at the tracker", diceArrived, "wire time plus both deliveries",
+                   plusDeliveries(DICEBYTES * BYTETIME, ptyTimes, tcpTimes));
         printRatio("remote's F3 (1N): the tracker's Dice window redrawn", diceShown,
                    "wire time of the 7 bytes up to the result's last CR", diceShownWire);
     }
