@@ -31,6 +31,11 @@ struct OLDCHARACTER {
 };
 static_assert(sizeof(OLDCHARACTER) == 32, "the memory a conversion may take is counted in these");
 
+// Where CHAROLDTYPE keeps STATS and CHARKEY, read in place for every record of a file
+// (decoding whole records would build a string per record).
+constexpr std::size_t OLDSTATSAT = 1 + charfiles::NAMELENGTH;
+constexpr std::size_t OLDCHARKEYAT = CHAROLDTYPE::SIZE - 2;
+
 // The characters of the records after the first, in file order.
 std::vector<OLDCHARACTER> readOldCharacters(dos::RecordFile& in) {
     const auto count = in.recordCount();
@@ -38,9 +43,11 @@ std::vector<OLDCHARACTER> readOldCharacters(dos::RecordFile& in) {
     std::vector<OLDCHARACTER> characters;
     characters.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count.value - 1, 0)));
     check(dos::forEachRecord(in, 1, [&](std::span<const std::uint8_t> record) {
-        const auto old = CHAROLDTYPE::decode(record.first<CHAROLDTYPE::SIZE>());
-        const auto number = static_cast<std::uint32_t>(characters.size() + 1);
-        characters.push_back({NameKey(old.NAME), number, old.CHARKEY, old.STATS});
+        OLDCHARACTER& c = characters.emplace_back();
+        c.NAME = NameKey(charfiles::recordNameView(record));
+        c.RECORD = static_cast<std::uint32_t>(characters.size());
+        std::copy_n(record.begin() + OLDSTATSAT, c.STATS.size(), c.STATS.begin());
+        c.CHARKEY = static_cast<std::int16_t>(record[OLDCHARKEYAT] | record[OLDCHARKEYAT + 1] << 8);
         return true;  // read on to the end
     }));
     return characters;
