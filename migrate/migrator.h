@@ -13,8 +13,8 @@ namespace migrate {
 inline constexpr int EXITCONVERTED = 0;
 inline constexpr int EXITSTOPPED = 1;  // usage, already converted, declined, or refused
 
-// The most records an old file may hold. Converting holds a name and a record number
-// for each (20 bytes), so this keeps a run's memory under about 100 MB.
+// The most records an old file may hold. Converting holds 32 bytes for each, so this
+// keeps a run's memory under about 140 MB.
 inline constexpr std::int64_t MAXOLDRECORDS = std::int64_t{1} << 22;
 
 // Runs the converter on the arguments after the program name; returns the exit code.

@@ -1,12 +1,11 @@
 #pragma once
-// Everything one run of the converter works on: its four paths, the four files, the
-// characters read and whether the old profiles could be opened.
+// Everything one run of the converter works on: its four paths, the four files and
+// whether the old profiles could be opened.
 #include <utility>
 
 #include "charfiles/records.h"
 #include "migrate/arguments.h"
 #include "platform/dos/recordfile.h"
-#include "tracker/rosters.h"
 
 namespace migrate {
 
@@ -17,8 +16,6 @@ struct MIGRATORSTATE : MIGRATIONPATHS {
     dos::RecordFile OUTFILE{charfiles::CHARNEWTYPE::SIZE};
     dos::RecordFile INEXT{charfiles::CHAREXTENDEDTYPE::SIZE};
     dos::RecordFile OUTEXT{charfiles::CHAREXTENDEDTYPE::SIZE};
-    // The characters by name; owns them. Room for 200 at first, growing by 50.
-    tracker::TCHARLIST CHARS{200, 50};
     bool ISEXTOPEN = false;  // the old profile file could be opened
 };
 

@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <memory>
 #include <vector>
 
+#include <boost/sort/pdqsort/pdqsort.hpp>
+
 #include "migrate/blockio.h"
+#include "migrate/namekey.h"
 #include "platform/dos/names.h"
 #include "platform/dos/recordblocks.h"
 
 namespace migrate {
 namespace {
 
-using charfiles::CHAREXTENDEDTYPE;
 using charfiles::CHARNEWTYPE;
 using charfiles::CHAROLDTYPE;
 
@@ -21,88 +22,86 @@ void check(const dos::IoError& error) {
     if (error) throw TransferFailure(error.message);
 }
 
-// An old record as read in its block: sorting needs its name, converting the rest. The
-// whole file's records are held (26 bytes each), so the file is read once, in blocks.
-struct OldRecord {
-    CHAROLDTYPE::Bytes bytes{};
-
-    std::string_view name() const { return charfiles::recordNameView(bytes); }
+// A character as the converter holds it: what the new record takes from the old one,
+// and where in the old file it was read (of several with one name the first survives).
+// The whole file's characters are held at 32 bytes each, so the file is read once.
+struct OLDCHARACTER {
+    NameKey NAME;
+    std::uint32_t RECORD = 0;
+    std::int16_t CHARKEY = CHAROLDTYPE::NOPROFILE;
+    std::array<std::uint8_t, CHAROLDTYPE::STATCOUNT> STATS{};  // DEX, SPD, OCV, DCV, ECV
 };
+static_assert(sizeof(OLDCHARACTER) == 32, "the memory a conversion may take is counted in these");
 
-// The records after the first, in file order.
-std::vector<OldRecord> readOldRecords(dos::RecordFile& in) {
+// Where CHAROLDTYPE keeps STATS and CHARKEY, read in place for every record of a file
+// (decoding whole records would build a string per record).
+constexpr std::size_t OLDSTATSAT = 1 + charfiles::NAMELENGTH;
+constexpr std::size_t OLDCHARKEYAT = CHAROLDTYPE::SIZE - 2;
+
+// The characters of the records after the first, in file order.
+std::vector<OLDCHARACTER> readOldCharacters(dos::RecordFile& in) {
     const auto count = in.recordCount();
     check(count.error);
-    std::vector<OldRecord> records;
-    records.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count.value - 1, 0)));
+    std::vector<OLDCHARACTER> characters;
+    characters.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count.value - 1, 0)));
     check(dos::forEachRecord(in, 1, [&](std::span<const std::uint8_t> record) {
-        OldRecord& r = records.emplace_back();
-        std::copy_n(record.begin(), r.bytes.size(), r.bytes.begin());
-        return true;
+        OLDCHARACTER& c = characters.emplace_back();
+        c.NAME = NameKey(charfiles::recordNameView(record));
+        c.RECORD = static_cast<std::uint32_t>(characters.size());
+        std::copy_n(record.begin() + OLDSTATSAT, c.STATS.size(), c.STATS.begin());
+        c.CHARKEY = static_cast<std::int16_t>(record[OLDCHARKEYAT] | record[OLDCHARKEYAT + 1] << 8);
+        return true;  // read on to the end
     }));
-    return records;
+    return characters;
 }
 
 // Name order with the first record of each name kept, as inserting the records one by
-// one into CHARS gives. Sorting first keeps that O(n log n): CHARS then only ever grows
-// at its end.
-void orderByName(std::vector<OldRecord>& records) {
-    // compareNames' order (bytes as unsigned, a prefix first) is string_view's own, which
-    // compares in place without a call per comparison.
-    const auto before = [](const OldRecord& a, const OldRecord& b) { return a.name() < b.name(); };
-    const auto same = [](const OldRecord& a, const OldRecord& b) { return a.name() == b.name(); };
-    std::stable_sort(records.begin(), records.end(), before);
-    records.erase(std::unique(records.begin(), records.end(), same), records.end());
+// one into a list that refuses equal names gives; sorted once, in O(n log n). Random
+// names make a comparison's outcome unpredictable, and the branchless pattern-defeating
+// quicksort partitions without branching on it (a tenth less time than std::sort here).
+void orderByName(std::vector<OLDCHARACTER>& characters) {
+    const auto before = [](const OLDCHARACTER& a, const OLDCHARACTER& b) {
+        return a.NAME != b.NAME ? a.NAME < b.NAME : a.RECORD < b.RECORD;
+    };
+    const auto same = [](const OLDCHARACTER& a, const OLDCHARACTER& b) { return a.NAME == b.NAME; };
+    boost::sort::pdqsort_branchless(characters.begin(), characters.end(), before);
+    characters.erase(std::unique(characters.begin(), characters.end(), same), characters.end());
 }
 
-std::unique_ptr<tracker::TCHARACTER> makeCharacter(const CHAROLDTYPE& r) {
-    const auto text = [](std::uint8_t value) { return std::to_string(value); };
-    return std::make_unique<tracker::TCHARACTER>(r.NAME, text(r.STATS[0]), text(r.STATS[1]),
-                                                 text(r.STATS[2]), text(r.STATS[3]), text(r.STATS[4]),
-                                                 "0", "0", r.CHARKEY, '\0', "");
+// CONVERT: the new record of a character, STUN and END 0, with its new profile number.
+CHARNEWTYPE::Bytes CONVERT(const OLDCHARACTER& character, std::int16_t charKey) {
+    CHARNEWTYPE record;
+    record.NAME = character.NAME.text();
+    std::copy(character.STATS.begin(), character.STATS.end(), record.STATS.begin());
+    record.CHARKEY = charKey;
+    return record.encode();
 }
 
 // The character's new CHARKEY: its profile copied to the end of OUTEXT, or -1.
-std::int16_t copyProfile(MIGRATORSTATE& s, BlockWriter& outExt, const tracker::TCHARACTER& character,
+std::int16_t copyProfile(MIGRATORSTATE& s, BlockWriter& outExt, const OLDCHARACTER& character,
                          std::ostream& out) {
     if (character.CHARKEY == CHAROLDTYPE::NOPROFILE || !s.ISEXTOPEN) return charfiles::NOPROFILE;
-    CHAREXTENDEDTYPE::Bytes profile;
-    if (s.INEXT.seek(character.CHARKEY) || s.INEXT.read(profile)) {
-        out << PROFILEERROR << dos::printableText(character.NAME) << '\n';
+    // Read straight into the new file's block; the room of a failed read is not kept.
+    if (s.INEXT.seek(character.CHARKEY) || s.INEXT.read(outExt.room())) {
+        out << PROFILEERROR << dos::printableText(character.NAME.text()) << '\n';
         return charfiles::NOPROFILE;
     }
     // CHARKEY is 16 bits: a profile it could not number would be lost to its character.
     if (outExt.position() > std::numeric_limits<std::int16_t>::max())
         throw TransferFailure("more extended profiles than a character file can number (32768)");
-    check(outExt.append(profile));
+    check(outExt.keep());
     return static_cast<std::int16_t>(outExt.position() - 1);
 }
 
 }  // namespace
 
-CHARNEWTYPE CONVERT(const tracker::TCHARACTER& character) { return charfiles::toRecord(character); }
-
 void transferCharacters(MIGRATORSTATE& s, std::ostream& out) {
-    auto records = readOldRecords(s.INFILE);
-    orderByName(records);
+    auto characters = readOldCharacters(s.INFILE);
+    orderByName(characters);
     BlockWriter outFile(s.OUTFILE), outExt(s.OUTEXT);
     check(outFile.append(charfiles::headerRecord().encode()));
-
-    // CHARS holds at most MAXCOLLECTIONSIZE characters, and a file may have more, so the
-    // ordered characters pass through it in batches that fit.
-    constexpr std::size_t BATCH = objects::TCollection::MAXCOLLECTIONSIZE;
-    for (std::size_t first = 0; first < records.size(); first += BATCH) {
-        const std::size_t last = std::min(records.size(), first + BATCH);
-        s.CHARS.growFor(static_cast<int>(last - first));
-        for (std::size_t i = first; i < last; ++i)
-            s.CHARS.insertLast(makeCharacter(CHAROLDTYPE::decode(records[i].bytes))).reset();
-        s.CHARS.forEach([&](const tracker::TCHARACTER& character) {
-            CHARNEWTYPE record = CONVERT(character);
-            record.CHARKEY = copyProfile(s, outExt, character, out);
-            check(outFile.append(record.encode()));
-        });
-        s.CHARS.freeAll();
-    }
+    for (const OLDCHARACTER& character : characters)
+        check(outFile.append(CONVERT(character, copyProfile(s, outExt, character, out))));
     check(outFile.flush());
     check(outExt.flush());
 }

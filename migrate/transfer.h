@@ -18,9 +18,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// CONVERT: the new record of a character (STUN and END are 0 for converted characters).
-charfiles::CHARNEWTYPE CONVERT(const tracker::TCHARACTER& character);
-
 // Reads the records after the first from INFILE, writes the header and one record per
 // surviving character to OUTFILE and their profiles, renumbered 0, 1, 2, ... in name
 // order, to OUTEXT. A profile that cannot be read is reported on `out` and its character

@@ -167,6 +167,50 @@ TEST(Migrator, LargeFileKeepsNameOrderAndProfilesThroughout) {
     EXPECT_TRUE(dir.read("OLD.EXT") == newExt);
 }
 
+TEST(Migrator, DuplicatesAmongManyKeepTheFirstReadWithItsProfile) {
+    // 3000 records in a mixed order, 100 names 30 times each: enough that the sort
+    // partitions rather than only inserting. The first record of each name has DEX 0 and
+    // profile 100 + its name's number; the later ones DEX 1..29 and profile 0.
+    constexpr int NAMES = 100, COPIES = 30;
+    const auto name = [](int n) { return "D" + std::to_string(100 + n); };
+    Bytes oldChr = oldRecord("FIRST", 1, 0);
+    for (int i = 0; i < NAMES * COPIES; ++i) {
+        const int n = i * 37 % NAMES, copy = i / NAMES;
+        const Bytes r = oldRecord(name(n), static_cast<unsigned char>(copy), copy == 0 ? NAMES + n : 0);
+        oldChr.insert(oldChr.end(), r.begin(), r.end());
+    }
+    Bytes newChr = newHeader(), newExt;
+    for (int n = 0; n < NAMES; ++n) {
+        const Bytes r = newRecord(name(n), 0, n), p = profile(NAMES + n);
+        newChr.insert(newChr.end(), r.begin(), r.end());
+        newExt.insert(newExt.end(), p.begin(), p.end());
+    }
+    ScratchDir dir;
+    writeFiles(dir.path(), {{"OLD.CHR", oldChr}, {"OLD.EXT", profiles(2 * NAMES)}});
+    const Outcome run = runIn(dir, {"OLD"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(dir.read("OLD.CHR") == newChr);
+    EXPECT_TRUE(dir.read("OLD.EXT") == newExt);
+}
+
+TEST(Migrator, AProfileCutShortIsReportedAndNothingOfItIsCopied) {
+    // The old .EXT ends in half a profile: Ann's profile 8 is that half, Cy's 9 is past
+    // the end; Bob's profile 2, read after Ann's failed, takes the first place whole.
+    const Bytes profile8 = profile(8);
+    const Bytes oldExt = join({profiles(8), Bytes(profile8.begin(), profile8.begin() + 955)});
+    const Bytes oldChr = join({oldRecord("FIRST", 1, 0), oldRecord("Cy", 3, 9), oldRecord("Bob", 2, 2),
+                               oldRecord("Ann", 1, 8)});
+    ScratchDir dir;
+    writeFiles(dir.path(), {{"OLD.CHR", oldChr}, {"OLD.EXT", oldExt}});
+    const Outcome run = runIn(dir, {"OLD", "NEW"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Error in transfering Ext Prof ofAnn\nError in transfering Ext Prof ofCy\n");
+    EXPECT_TRUE(dir.read("NEW.CHR") ==
+                join({newHeader(), newRecord("Ann", 1, -1), newRecord("Bob", 2, 0), newRecord("Cy", 3, -1)}));
+    EXPECT_TRUE(dir.read("NEW.EXT") == profile(2));
+    EXPECT_TRUE(dir.read("OLD.EXT") == oldExt);
+}
+
 TEST(Migrator, PipesAreRefusedWithoutWaitingAndNothingIsWritten) {
     // A pipe opened for reading would wait for a writer for ever.
     for (const char* pipe : {"OLD.CHR", "OLD.EXT"}) {
