@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
 #include <vector>
 
+#include "charfiles/namekey.h"
 #include "charfiles/records.h"
 
 namespace charfiles {
@@ -33,40 +33,32 @@ public:
     // True when a name had no room.
     bool cut() const { return cut_; }
     // How many records are listed.
-    int count() const { return static_cast<int>(keys_.size()); }
+    int count() const { return static_cast<int>(listed_.size()); }
 
     // Hands `list` the place of each listed record (0 for the first listed, in file order)
     // in name order, once.
     template <class List>
     void inNameOrder(List&& list) {
-        sortKeys();
-        for (const NameKey& key : keys_) list(static_cast<std::size_t>(key.listed));
-        keys_ = {};
+        sortByName();
+        for (const Listed& listed : listed_) list(static_cast<std::size_t>(listed.place));
+        listed_ = {};
     }
 
-    // A name as a 16-byte key that sorts as compareNames does (bytes as unsigned, a prefix
-    // first): its 15 positions padded with zeros, big-endian, then its length. Comparing
-    // and hashing two integers instead of the bytes keeps a full roster's pass short.
-    struct NameKey {
-        std::uint64_t high = 0, low = 0;
-        std::uint32_t listed = 0;  // the record's place among the listed ones
-
-        bool sameName(const NameKey& other) const { return high == other.high && low == other.low; }
-        friend bool operator<(const NameKey& a, const NameKey& b) {
-            return a.high != b.high ? a.high < b.high : a.low < b.low;
-        }
-    };
-    static NameKey keyOf(std::string_view name, std::uint32_t listed);
-
 private:
-    // The slot of seen_ that holds `key`'s name, or the free slot where it would go.
-    std::size_t slotOf(const NameKey& key) const;
+    // A listed record's name and its place among the listed ones.
+    struct Listed {
+        NameKey name;
+        std::uint32_t place = 0;
+    };
+
+    // The slot of seen_ that holds `name`, or the free slot where it would go.
+    std::size_t slotOf(const NameKey& name) const;
     void growSeen();
-    void sortKeys();
+    void sortByName();
 
     std::size_t room_;
-    std::vector<NameKey> keys_;  // the names listed, in file order
-    // An open-addressing set of the kept names: 1 + a place in keys_, 0 for a free slot.
+    std::vector<Listed> listed_;  // in file order until sorted
+    // An open-addressing set of the listed names: 1 + a place in listed_, 0 for a free slot.
     // Its size is a power of two, at least twice the names it holds.
     std::vector<std::uint32_t> seen_;
     bool cut_ = false;

@@ -7,8 +7,8 @@
 
 #include <boost/sort/pdqsort/pdqsort.hpp>
 
+#include "charfiles/namekey.h"
 #include "migrate/blockio.h"
-#include "migrate/namekey.h"
 #include "platform/dos/names.h"
 #include "platform/dos/recordblocks.h"
 
@@ -17,6 +17,7 @@ namespace {
 
 using charfiles::CHARNEWTYPE;
 using charfiles::CHAROLDTYPE;
+using charfiles::NameKey;
 
 void check(const dos::IoError& error) {
     if (error) throw TransferFailure(error.message);

@@ -1,11 +1,11 @@
-#include "migrate/namekey.h"
+#include "charfiles/namekey.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 
-namespace migrate {
+namespace charfiles {
 namespace {
 
 constexpr std::size_t HALF = 8;  // bytes in each half
@@ -45,4 +45,4 @@ std::string NameKey::text() const {
     return std::string(bytes.begin(), bytes.begin() + static_cast<long>(size()));
 }
 
-}  // namespace migrate
+}  // namespace charfiles

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace migrate {
+namespace charfiles {
 
 class NameKey {
 public:
@@ -20,6 +20,15 @@ public:
 
     std::size_t size() const { return low_ & 0xFF; }
     std::string text() const;
+    // Byte `at` of the key's 16, 0 the most significant: the name's bytes, then its length.
+    std::uint8_t byte(std::size_t at) const {
+        return static_cast<std::uint8_t>((at < 8 ? high_ : low_) >> (56 - 8 * (at % 8)));
+    }
+    // For a hash table of names: a mix of all 16 bytes.
+    std::uint64_t hash() const {
+        const std::uint64_t mixed = (high_ ^ (low_ << 29 | low_ >> 35)) * 0x9E3779B97F4A7C15ULL;
+        return mixed ^ mixed >> 32;
+    }
 
     friend auto operator<=>(const NameKey&, const NameKey&) = default;
 
@@ -31,4 +40,4 @@ private:
     std::uint64_t low_ = 0;
 };
 
-}  // namespace migrate
+}  // namespace charfiles

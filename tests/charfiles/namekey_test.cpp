@@ -1,5 +1,5 @@
 // Name keys must order exactly as the names' bytes do and give the name back.
-#include "migrate/namekey.h"
+#include "charfiles/namekey.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace migrate {
+namespace charfiles {
 namespace {
 
 using namespace std::string_literals;
@@ -52,4 +52,4 @@ TEST(NameKey, ALongerNameIsCutToFifteenBytes) {
 }
 
 }  // namespace
-}  // namespace migrate
+}  // namespace charfiles
