@@ -1,7 +1,6 @@
 #include "charfiles/charfile.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "charfiles/extfile.h"
 #include "charfiles/listedrecords.h"
@@ -64,21 +63,15 @@ ReadResult CharFile::read(const std::string& path, tracker::TCHARLIST& roster) {
         return ReadResult::obsolete;
     }
     // What cannot be read (a damaged tail) is left out of the roster; the file stays as it is.
-    // The characters are made in name order, the roster's: going through the roster then
-    // goes through memory in order.
     const auto records = file_.recordCount();
     ListedRecords listed(roster.maxCount(), records.value - FIRSTCHARACTER);
-    std::vector<CHARNEWTYPE::Bytes> kept;  // the listed records, in file order
     (void)dos::forEachRecord(file_, FIRSTCHARACTER, [&](std::span<const std::uint8_t> bytes) {
-        const auto stored = bytes.first<CHARNEWTYPE::SIZE>();
-        const ListedRecords::Taken taken = listed.take(stored);
-        if (taken == ListedRecords::Taken::listed) std::copy(stored.begin(), stored.end(), kept.emplace_back().begin());
-        return taken != ListedRecords::Taken::full;
+        return listed.take(bytes.first<CHARNEWTYPE::SIZE>()) != ListedRecords::Taken::full;
     });
     listCut_ = listed.cut();
     roster.growFor(listed.count());
-    listed.inNameOrder([&](std::size_t place) {
-        (void)roster.insertLast(fromRecord(CHARNEWTYPE::decode(kept[place]), path_));
+    listed.inNameOrder([&](std::span<const std::uint8_t, CHARNEWTYPE::SIZE> kept) {
+        (void)roster.insertLast(fromRecord(CHARNEWTYPE::decode(kept), path_));
     });
     return ReadResult::opened;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <utility>
 
 namespace charfiles {
@@ -14,6 +15,7 @@ ListedRecords::ListedRecords(int room, std::int64_t records)
     const auto expected =
         static_cast<std::size_t>(std::clamp<std::int64_t>(records, 0, static_cast<std::int64_t>(room_)));
     listed_.reserve(expected);
+    kept_.reserve(expected);
     seen_.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * expected)), 0);
 }
 
@@ -41,6 +43,7 @@ ListedRecords::Taken ListedRecords::take(std::span<const std::uint8_t, CHARNEWTY
         return Taken::full;
     }
     listed_.push_back({key, static_cast<std::uint32_t>(listed_.size())});
+    std::memcpy(kept_.emplace_back().data(), record.data(), record.size());
     seen_[slot] = static_cast<std::uint32_t>(listed_.size());
     if (2 * listed_.size() > seen_.size()) growSeen();
     return Taken::listed;

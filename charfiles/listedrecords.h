@@ -3,8 +3,8 @@
 // file: the first record of each name, in file order, until as many names as the roster
 // can hold have been seen; then in name order. It gives the same roster as inserting the
 // records one at a time into the sorted roster, without building a character for a record
-// that is dropped and without a sorted insertion per record: the caller keeps each listed
-// record as it comes and builds the characters in the order given.
+// that is dropped and without a sorted insertion per record. The characters are then made
+// in name order, the roster's: going through the roster goes through memory in order.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -23,7 +23,7 @@ public:
 
     // What became of a record handed to take.
     enum class Taken {
-        listed,   // it is listed, as place count() - 1 (the first listed is 0)
+        listed,   // it is listed (and kept)
         dropped,  // a deleted slot, or a name already listed
         full,     // the roster is full and the name left out: no later record can change the list
     };
@@ -35,17 +35,18 @@ public:
     // How many records are listed.
     int count() const { return static_cast<int>(listed_.size()); }
 
-    // Hands `list` the place of each listed record (0 for the first listed, in file order)
-    // in name order, once.
+    // Hands the listed records to `list` in name order, once.
     template <class List>
     void inNameOrder(List&& list) {
         sortByName();
-        for (const Listed& listed : listed_) list(static_cast<std::size_t>(listed.place));
+        for (const Listed& listed : listed_)
+            list(std::span<const std::uint8_t, CHARNEWTYPE::SIZE>(kept_[listed.place]));
         listed_ = {};
+        kept_ = {};
     }
 
 private:
-    // A listed record's name and its place among the listed ones.
+    // A listed record's name and its place in kept_.
     struct Listed {
         NameKey name;
         std::uint32_t place = 0;
@@ -57,7 +58,8 @@ private:
     void sortByName();
 
     std::size_t room_;
-    std::vector<Listed> listed_;  // in file order until sorted
+    std::vector<Listed> listed_;            // in file order until sorted
+    std::vector<CHARNEWTYPE::Bytes> kept_;  // the listed records, in file order
     // An open-addressing set of the listed names: 1 + a place in listed_, 0 for a free slot.
     // Its size is a power of two, at least twice the names it holds.
     std::vector<std::uint32_t> seen_;

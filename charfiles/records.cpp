@@ -27,8 +27,7 @@ void putString(std::span<std::uint8_t> bytes, std::size_t at, std::size_t max,
 
 std::string getString(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t max) {
     const std::size_t length = std::min<std::size_t>(bytes[at], max);
-    const auto first = bytes.begin() + at + 1;
-    return std::string(first, first + length);
+    return std::string(reinterpret_cast<const char*>(bytes.data() + at + 1), length);
 }
 
 void putWord(std::span<std::uint8_t> bytes, std::size_t at, std::int16_t value) {

@@ -33,7 +33,9 @@ TEST(ListedRecordsTest, MoreRecordsThanExpectedAreAllSeenThenTheRoomRunsOut) {
     EXPECT_TRUE(listed.cut());
 
     std::vector<std::string> order;
-    listed.inNameOrder([&](std::size_t place) { order.push_back(names[place]); });
+    listed.inNameOrder([&](std::span<const std::uint8_t, CHARNEWTYPE::SIZE> record) {
+        order.emplace_back(recordNameView(record));
+    });
     std::vector<std::string> sorted = names;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(order, sorted);
