@@ -5,7 +5,9 @@ set -u
 build=${1:-build}
 [ -n "${VORN_BENCH_BIN:-}" ] && export VORN_BENCH_BIN="$(realpath "$VORN_BENCH_BIN")"
 status=0
-for b in "$build"/bench/*_bench; do
+# One program per bench/*_bench.cpp: what an earlier build left in BUILD/bench is not run.
+for source in bench/*_bench.cpp; do
+  b="$build/bench/$(basename "$source" .cpp)"
   [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   "$b" || status=1
