@@ -137,8 +137,8 @@ std::pair<Figure, Figure> groupFiles(const ProgramFolder& folder, int count) {
         p.forget();
         if (const auto t = keyLatency({&p}, p, keys::ENTER, 0)) load.measured.push_back(*t);
         if (!p.seen(name(0, count))) std::printf("  (Group > Load showed no character of the group)\n");
-        settle(p, keys::F9);  // Clear All, and Yes
-        settle(p, "y");
+        settle(p, keys::F9);  // Clear All, and Enter on its Yes
+        settle(p, keys::ENTER);
 
         std::filesystem::remove(folder.file("SAVED.GRP"));
         settle(p, keys::alt('g'));
